@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+/** Every file that the program replaces goes through here.
+
+    The new contents are written beside the target and take its place only once they are complete, so a full disk or
+    a crash leaves the old file as it was. JUCE's own replaceWithData, copyFileTo and moveFileTo do not promise that.
+*/
+namespace omb
+{
+/** Creates missing parent folders. The writer returns false to give up. */
+[[nodiscard]] bool replaceFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
+
+[[nodiscard]] bool replaceFile (const juce::File& target, const juce::MemoryBlock& contents);
+
+/** Succeeds at once when both name the same file. */
+[[nodiscard]] bool copyFile (const juce::File& source, const juce::File& target);
+
+/** Renames in one step, within one volume, replacing a file at the target. */
+[[nodiscard]] bool moveFile (const juce::File& source, const juce::File& target);
+} // namespace omb

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a command with a virtual screen, a window manager, a silent JACK server and a home of its own, and stops
+# them again. Several can run side by side.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+servers=()
+
+stop() {
+    for ((i = ${#servers[@]} - 1; i >= 0; i--)); do
+        kill "${servers[i]}" 2>/dev/null || true
+        wait "${servers[i]}" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap stop EXIT
+
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 300); do
+        "$@" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    echo "$what did not start:" >&2
+    cat "$scratch"/*.log >&2
+    exit 1
+}
+
+export HOME="$scratch/home"
+mkdir "$HOME"
+unset XDG_DATA_HOME XDG_CONFIG_HOME WAYLAND_DISPLAY
+
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset ${XVFB_OPTIONS:-} \
+    3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+servers+=($!)
+wait_for "The virtual screen" test -s "$scratch/display"
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
+
+openbox >"$scratch/openbox.log" 2>&1 &
+servers+=($!)
+wait_for "The window manager" wmctrl -m
+
+# JACK has room for eight server names on a machine, and only takes a name back when it is used again.
+export JACK_DEFAULT_SERVER="brontal${DISPLAY#:}" JACK_NO_AUDIO_RESERVATION=1 JACK_NO_START_SERVER=1
+if [ -z "${WITHOUT_JACK:-}" ]; then
+    jackd --name "$JACK_DEFAULT_SERVER" --no-realtime -d dummy --rate 48000 --period 1024 >"$scratch/jack.log" 2>&1 &
+    servers+=($!)
+    wait_for "The audio server" jack_lsp
+fi
+
+"$@"

@@ -1,0 +1,28 @@
+#include "tests/support/TemporaryLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** Gives every test an empty library of its own, so that none can reach the user's. */
+class LibraryPerTest : public testing::EmptyTestEventListener
+{
+    void OnTestStart (const testing::TestInfo&) override { library.emplace(); }
+    void OnTestEnd (const testing::TestInfo&) override { library.reset(); }
+
+    std::optional<TemporaryLibrary> library;
+};
+} // namespace
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+
+    const TemporaryFolder home;
+    const ScopedEnvironmentVariable homeVariable ("HOME", home.get().getFullPathName());
+    const ScopedEnvironmentVariable dataVariable ("XDG_DATA_HOME", {});
+    const juce::ScopedJuceInitialiser_GUI framework;
+
+    testing::UnitTest::GetInstance()->listeners().Append (new LibraryPerTest);
+    return RUN_ALL_TESTS();
+}
