@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** A bank is a folder of presets below Patches, with a cover image. */
+namespace omb
+{
+constexpr const char* bankImageName = "bank.png";
+
+/** The width and the height of a cover image, in pixels. */
+constexpr int bankImageSize = 80;
+
+/** Patches itself for an empty name, and no file at all for a name that would lead anywhere but into it. */
+juce::File getBankFolder (const juce::String& bank);
+
+juce::File getBankImageFile (const juce::String& bank);
+
+/** A null image for a file that is missing, damaged or absurdly large. Never cached, so a new cover shows at once. */
+juce::Image loadBankImage (const juce::File&);
+
+[[nodiscard]] bool writeBankImage (const juce::String& bank, const juce::Image&);
+} // namespace omb

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/messaging/MessageBroadcaster.h"
+#include "library/presets/Preset.h"
+
+#include <optional>
+
+class OMB_ProcessorInterface;
+
+/** The list of the library's presets, and the preset that the instrument holds.
+
+    It announces presetChangeBegan, presetChangeEnded and presetsRescanned, and sends filteredListChanged to its action
+    listeners. Processing is suspended for the length of a change, and only one change is ever open.
+*/
+class OMB_PresetManager : public OMB_MessageBroadcaster, public juce::ActionBroadcaster, private juce::Timer
+{
+public:
+    static constexpr const char* filteredListChanged = "OMB_PresetManager::updateFilteredList";
+
+    /** Loads the library's first preset, or else the default one. */
+    explicit OMB_PresetManager (OMB_ProcessorInterface&);
+    ~OMB_PresetManager() override;
+
+    // ---- The list: message thread
+
+    void rescanPresets();
+    void updateFilteredList();
+
+    /** The entries last until the next rescan: copy one to keep it. */
+    const std::vector<const OMB_Preset*>& getFilteredPresets() const;
+    int getNumFilteredPresets() const;
+
+    /** Null outside the list. */
+    const OMB_Preset* getFilteredPreset (int index) const;
+
+    /** -1 when no entry has the current preset's uuid. */
+    int getCurrentFilteredIndex() const;
+
+    const juce::StringArray& getSelectedTags() const { return selectedTags; }
+    bool isTagSelected (const juce::String& tag) const { return selectedTags.contains (tag); }
+    void addSelectedTag (const juce::String&);
+    void removeSelectedTag (const juce::String&);
+
+    juce::StringArray getBankNames() const;
+
+    /** The banks, and then "Favorites". */
+    juce::StringArray getTagNames() const;
+
+    /** True when the bank exists afterwards. */
+    bool createBankFolder (const juce::String& name);
+
+    // ---- Choosing: message thread. The load follows in the background.
+
+    /** Returns the current preset's index, which has not changed yet. */
+    int selectFilteredPreset (int index);
+    void selectAdjacentPreset (bool previous);
+
+    // ---- Editing: message thread
+    // The entry may come from an older list. Each returns false, and loses nothing, when it cannot be done or the file
+    // has become another preset's meanwhile.
+
+    bool deletePreset (OMB_Preset entry);
+
+    /** Refuses the name of another file in the same folder. */
+    bool renamePreset (OMB_Preset entry, const juce::String& newName);
+
+    /** Also marks the list's entry, but does not filter again. */
+    bool setPresetFavorite (const OMB_Preset& entry, bool favourite);
+
+    /** Writes the instrument's sound into the preset's file, and rescans. */
+    bool savePreset (const OMB_Preset&);
+
+    /** Saves under a new identity, which becomes the current one once the file is written. */
+    bool saveNewPreset (const juce::String& name, const juce::String& bank);
+
+    // ---- Loading at once, and the host's state: any thread outside the block callback
+
+    OMB_Preset getCurrentPreset() const;
+    juce::String getCurrentBankName() const { return getCurrentPreset().bank; }
+
+    /** Each of these overrules a selection that has not been loaded yet. */
+    void loadPreset (const OMB_Preset& entry);
+    void loadDefaultPreset();
+    void restoreFromState (const void* data, int size);
+
+    /** The current preset's document. A load that is under way is finished first. */
+    std::unique_ptr<juce::XmlElement> getStateXml();
+
+    /** No change touches the engine while this is held. Never wait for it while holding the callback lock. */
+    const juce::CriticalSection& getChangeLock() const { return changeLock; }
+
+    // ---- The block callback
+
+    bool isLoadPending() const noexcept { return loadPending; }
+
+    /** Suspends processing and hands the selection to the loading thread. It never waits for another change: the
+        selection then stays pending. */
+    void startPendingLoad();
+
+private:
+    class OMB_PresetLoadJob;
+
+    void readListIfStale() const;
+    void filterList() const;
+    bool matchesSelectedTags (const OMB_Preset&) const;
+    void loadFirstPreset();
+    std::unique_ptr<juce::XmlElement> captureSound (const OMB_Preset&);
+    void setCurrentPreset (const OMB_Preset&);
+
+    void timerCallback() override;
+    std::optional<OMB_Preset> takeSelection();
+    void beginPresetChange();
+    void endPresetChange();
+    void finishQueuedLoad();
+    void changeNow (const std::function<void()>& load);
+    void applyFile (const OMB_Preset& entry);
+    void applyDocument (const juce::XmlElement*, OMB_Preset);
+
+    OMB_ProcessorInterface& processor;
+
+    // The files are read when the list is first needed, so an instance whose editor stays closed never reads them.
+    mutable std::optional<std::vector<OMB_Preset>> presets;
+    mutable std::vector<const OMB_Preset*> filteredPresets;
+    juce::StringArray selectedTags;
+
+    // Held only to copy the two presets, and never by the audio thread.
+    juce::CriticalSection identityLock;
+    OMB_Preset currentPreset;
+    std::optional<OMB_Preset> selection;
+    std::atomic<bool> loadPending { false };
+
+    // Held for the length of a load. It comes before the callback lock, so the audio thread only ever tries it.
+    juce::CriticalSection changeLock;
+    bool loadQueued = false; ///< A change has begun whose job has not run yet.
+
+    juce::ThreadPool pool { 1 };
+
+    JUCE_DECLARE_NON_COPYABLE (OMB_PresetManager)
+};
