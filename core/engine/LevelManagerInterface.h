@@ -123,6 +123,9 @@ public:
     /** Adds a record to the library. */
     virtual bool storeSampleRecord (const OMB_SampleInfo&) = 0;
 
+    /** Renames the loaded sample and moves it under a tag. On a failure its file and its record stay as they were. */
+    virtual bool refileCurrentSample (const juce::String& name, const juce::String& tag) = 0;
+
     // ---- Preview: message thread
 
     virtual void previewSampleFile (const juce::File&, double seconds) = 0;
