@@ -22,6 +22,8 @@ inline const juce::Colour panelTop { 0xff2d3034 };
 inline const juce::Colour panelBottom { 0xff1c1f22 };
 inline const juce::Colour strip { 0xff2e3134 };
 inline const juce::Colour outline { 0xff414141 };
+inline const juce::Colour popUp { 0xf2202123 };
+inline const juce::Colour popUpOutline { 0xff646464 };
 inline const juce::Colour dialogDim { 0xd90a0a0a };
 
 // Text
@@ -38,4 +40,16 @@ inline const juce::Colour faded { 0xff3c3c3c };
 /** How much brighter a part is under the mouse, and while it is pressed. */
 constexpr float hoverBrightening = 0.1f;
 constexpr float pressBrightening = 0.13f;
+
+/** The colour of a button's face in a mouse state. */
+inline juce::Colour surfaceShade (juce::Colour colour, bool isHovered, bool isPressed)
+{
+    return isPressed ? colour.brighter (pressBrightening) : isHovered ? colour.brighter (hoverBrightening) : colour;
+}
+
+/** The same for its text or icon, which answers more strongly. */
+inline juce::Colour textShade (juce::Colour colour, bool isHovered, bool isPressed)
+{
+    return isPressed ? colour.brighter (0.8f) : isHovered ? colour.brighter (0.5f) : colour;
+}
 } // namespace Palette

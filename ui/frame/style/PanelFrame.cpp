@@ -1,0 +1,32 @@
+#include "ui/frame/style/PanelFrame.h"
+
+juce::ColourGradient PanelFrame::makeGradient (juce::Rectangle<int> area, juce::Colour top)
+{
+    return juce::ColourGradient::vertical (top, Palette::panelBottom, area);
+}
+
+void PanelFrame::fillBackground (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour top)
+{
+    g.setGradientFill (makeGradient (bounds, top));
+    g.fillRoundedRectangle (bounds.toFloat(), cornerSize);
+}
+
+void PanelFrame::fillSplitBackground (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour top,
+                                      juce::Colour strip)
+{
+    const auto lower = bounds.removeFromBottom (lowerStripHeight);
+
+    g.setColour (strip);
+    g.fillRect (lower.withHeight (10));
+    g.fillRoundedRectangle (lower.toFloat(), cornerSize);
+
+    fillBackground (g, bounds, top);
+    g.setColour (Palette::panelBottom);
+    g.fillRect (bounds.removeFromBottom (4));
+}
+
+void PanelFrame::drawOutline (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour)
+{
+    g.setColour (colour);
+    g.drawRoundedRectangle (bounds.toFloat().reduced (0.5f), cornerSize, 1.0f);
+}

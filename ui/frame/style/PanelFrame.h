@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/frame/style/Palette.h"
+
+/** The backgrounds and outlines that panels and boxes share. */
+namespace PanelFrame
+{
+constexpr float cornerSize = 2.0f;
+constexpr int lowerStripHeight = 150;
+
+/** Shades from the given colour at the top of the area down to the panels' darkest grey at its bottom. */
+juce::ColourGradient makeGradient (juce::Rectangle<int> area, juce::Colour top = Palette::panelTop);
+
+/** That gradient, with rounded corners. */
+void fillBackground (juce::Graphics&, juce::Rectangle<int> bounds, juce::Colour top = Palette::panelTop);
+
+/** The gradient above a flat lower strip, with square corners where the two meet. */
+void fillSplitBackground (juce::Graphics&, juce::Rectangle<int> bounds, juce::Colour top = Palette::panelTop,
+                          juce::Colour strip = Palette::strip);
+
+/** A rounded line of one pixel just inside the bounds. */
+void drawOutline (juce::Graphics&, juce::Rectangle<int> bounds, juce::Colour = Palette::outline);
+} // namespace PanelFrame
