@@ -1,0 +1,92 @@
+#include "dsp/dynamics/Limiter.h"
+
+#include "dsp/dynamics/DryWet.h"
+
+namespace
+{
+// One percent more than a peak needs, so that the make-up gain leaves it just under full scale.
+constexpr float slope = -1.01f;
+constexpr double releaseSeconds = 0.002;
+
+// The top of the threshold's travel is the off position.
+constexpr float offFromDecibels = 2.1f;
+
+constexpr float thresholdStepPerChunk = 0.005f;
+constexpr float holdStepPerChunk = 0.005f;
+} // namespace
+
+OMB_Limiter::OMB_Limiter()
+    : OMB_Module_DSP ({ .typeId = ModuleType::limiter, .name = "Limiter", .numInputs = 5, .numOutputs = 4, .numParameters = 7 })
+{
+    reset();
+}
+
+void OMB_Limiter::reset()
+{
+    gainComputer.reset (sampleRate);
+    audioDelay.prepare (sampleRate);
+    widener.prepare (sampleRate);
+    widener.reset();
+    activeSmoother.reset();
+    smoothedThreshold = real (Slot::threshold);
+    reductionHold = 0.0f;
+    clearOutputs();
+}
+
+void OMB_Limiter::process (int numSamples)
+{
+    using Vectors = juce::FloatVectorOperations;
+    std::array<float, maxChunkSize> dry, wet;
+
+    Vectors::add (dry.data(), readInput (In::synth, numSamples), readInput (In::dovix, numSamples), numSamples);
+    Vectors::add (dry.data(), readInput (In::sampler, numSamples), numSamples);
+
+    limit (dry.data(), wet.data(), numSamples);
+
+    const auto active = smoothedThreshold >= offFromDecibels ? 0.0f : 1.0f;
+    mixDryWet (wet.data(), dry.data(), activeSmoother.fill (active, numSamples), numSamples);
+
+    auto* left = writeOutput (Out::left);
+    auto* right = writeOutput (Out::right);
+
+    if (widenerEnabled)
+    {
+        const auto amount = Widener::widestAmount - Widener::widestAmount * normalised (Slot::width);
+        widener.process (wet.data(), left, right, amount, numSamples);
+    }
+    else
+    {
+        std::copy_n (wet.begin(), numSamples, left);
+        std::copy_n (wet.begin(), numSamples, right);
+    }
+}
+
+// Also delays the dry signal, in place.
+void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
+{
+    smoothedThreshold = omb::approach (smoothedThreshold, real (Slot::threshold), thresholdStepPerChunk);
+
+    std::array<float, maxChunkSize> reductions;
+    gainComputer.computeReductions (dry, reductions.data(), numSamples,
+        { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0, .releaseSeconds = releaseSeconds });
+    holdReduction (juce::FloatVectorOperations::findMinimum (reductions.data(), numSamples));
+
+    audioDelay.process (dry, dry, numSamples);
+    gainComputer.applyLookAhead (reductions.data(), numSamples);
+
+    const double makeUp = omb::decibelsToGain (std::abs (smoothedThreshold));
+
+    for (int i = 0; i < numSamples; ++i)
+        wet[i] = static_cast<float> (makeUp * omb::decibelsToGain (reductions[i]) * dry[i]);
+}
+
+void OMB_Limiter::holdReduction (float deepest) noexcept
+{
+    reductionHold = std::min (deepest, omb::approach (reductionHold.get(), deepest, holdStepPerChunk));
+}
+
+float OMB_Limiter::getDisplayValue (DisplayId id) const
+{
+    const auto isReduction = id == DisplayId::limiterReductionLeft || id == DisplayId::limiterReductionRight;
+    return isReduction ? reductionHold.get() : 0.0f;
+}

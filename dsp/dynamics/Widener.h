@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dsp/common/Delay.h"
+#include "dsp/common/GainRamp.h"
+
+/** Spreads a mono signal into a stereo pair and leaves its low end in the centre.
+
+    What lies above 300 Hz is split into five bands. Each reaches one side at once and the other 18 to 30 ms later,
+    and neighbouring bands take opposite sides.
+*/
+class Widener
+{
+public:
+    static constexpr float widestAmount = 0.9f;
+
+    /** To be followed by reset. */
+    void prepare (float sampleRate);
+
+    /** The width fades in from nothing afterwards. */
+    void reset();
+
+    /** An amount of 0 passes the input to both sides. */
+    void process (const float* input, float* left, float* right, float targetAmount, int numSamples) noexcept;
+
+private:
+    /** Transposed direct form II, in single precision. */
+    struct Biquad
+    {
+        void setCoefficients (const std::array<float, 6>&) noexcept;
+        void process (const float* input, float* output, int numSamples) noexcept;
+
+        float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, a1 = 0.0f, a2 = 0.0f;
+        float s1 = 0.0f, s2 = 0.0f;
+    };
+
+    struct Band
+    {
+        Biquad filter;
+        omb::Delay delay;
+    };
+
+    Biquad lowCut;
+    std::array<Band, 5> bands;
+    GainRamp amount;
+};

@@ -1,0 +1,168 @@
+#include "dsp/dynamics/Compressor.h"
+#include "dsp/dynamics/Limiter.h"
+#include "tests/support/ModuleRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using P = ParameterId;
+using Compressor = OMB_Compressor;
+using Limiter = OMB_Limiter;
+
+constexpr int second = 48000;
+constexpr int lookAhead = 240;
+
+struct CompressorRig : ModuleRig<Compressor>
+{
+    CompressorRig() : ModuleRig (OMB_ModuleId::compressor)
+    {
+        setReal (P::compressorSidechainOn, 0.0f);
+        setReal (P::compressorThreshold, -20.0f);
+        setReal (P::compressorRatio, 4.0f);
+        setReal (P::compressorRelease, 50.0f);
+        prepare();
+        run (second); // The dry/wet controls fade in.
+    }
+
+    double gainAt (int sample, float input) const { return toDecibels (output (Compressor::Out::synth)[sample] / input); }
+};
+
+struct LimiterRig : ModuleRig<Limiter>
+{
+    LimiterRig (float threshold, float width, float sampleRate = second) : ModuleRig (OMB_ModuleId::limiter1)
+    {
+        setReal (P::limiter1Threshold, threshold);
+        setNormalised (P::limiter1Width, width);
+        prepare (sampleRate);
+        run (second);
+    }
+
+    const Signal& left() const { return output (Limiter::Out::left); }
+    const Signal& right() const { return output (Limiter::Out::right); }
+};
+} // namespace
+
+TEST (Compressor, SettlesWhereItsThresholdRatioAndSwitchesPutIt)
+{
+    // The synth is at -20 dB, right at the threshold. With the sampler's 0.9 the sum is 20 dB over it.
+    const struct
+    {
+        const char* what;
+        ParameterId id;
+        float real;
+        double decibels;
+    } cases[] { { "4 to 1", P::compressorRatio, 4.0f, -15.0 },
+                { "1 to 1", P::compressorRatio, 1.0f, 0.0 },
+                { "make-up", P::compressorOutGain, 6.0f, -9.0 },
+                { "sampler as the key", P::compressorSidechainOn, 1.0f, -0.75 * (toDecibels (0.9) + 20.0) },
+                { "switched off", P::compressorBypass, 0.0f, 0.0 },
+                { "synth dry", P::compressorDryWetCh1, 0.0f, 0.0 },
+                { "both sides at full level", P::compressorDryWetCh1, 50.0f, toDecibels (0.999 * (1.0 + 0.17783)) } };
+
+    for (const auto& c : cases)
+    {
+        CompressorRig rig;
+        rig.setReal (c.id, c.real);
+        rig.feed (Compressor::In::sampler, 0.9f);
+        rig.feed (Compressor::In::synth, 0.1f);
+        rig.run (second);
+        EXPECT_NEAR (rig.gainAt (second - 1, 0.1f), c.decibels, 0.01) << c.what;
+    }
+}
+
+TEST (Compressor, RampsInOverTheLookAheadAndReleasesInItsTime)
+{
+    CompressorRig rig;
+    rig.feed (Compressor::In::synth, 1.0f);
+    rig.run (second / 10);
+    EXPECT_NEAR (rig.gainAt (lookAhead / 2, 1.0f), -7.5, 0.5);
+    EXPECT_NEAR (rig.gainAt (lookAhead + 16, 1.0f), -15.0, 0.01);
+    EXPECT_NEAR (rig.module.getDisplayValue (DisplayId::compressorInput), 0.0, 0.01);
+    EXPECT_NEAR (rig.module.getDisplayValue (DisplayId::compressorReduction), -15.0, 0.1);
+
+    rig.feed (Compressor::In::synth, 0.01f);
+    rig.run (second);
+    EXPECT_NEAR (rig.gainAt (lookAhead + second / 20, 0.01f), -15.0 / std::numbers::e, 0.05);
+}
+
+TEST (Limiter, DelaysByFiveMillisecondsEvenWhenOff)
+{
+    for (const auto& [rate, delay] : { std::pair { 44100.0f, 220 }, { 48000.0f, 240 } })
+    {
+        LimiterRig rig (3.0f, 1.0f, rate);
+        rig.feed (Limiter::In::dovix, Signal { 4.0f, 0.0f });
+        rig.run (1000, 37);
+
+        Signal expected (1000);
+        expected[delay] = 4.0f;
+        EXPECT_LT (maxDifference (rig.left(), expected), 1.0e-6);
+        EXPECT_EQ (rig.left(), rig.right());
+    }
+}
+
+TEST (Limiter, MakesUpItsThresholdAndHoldsASuddenPeakUnderFullScale)
+{
+    LimiterRig rig (-6.0f, 1.0f);
+    Signal input (2000, 0.1f);
+    input[1000] = 1.0f;
+    rig.feed (Limiter::In::synth, input);
+    rig.run (2000);
+
+    EXPECT_NEAR (toDecibels (rig.left()[900]), -14.0, 0.01);
+    EXPECT_NEAR (toDecibels (rig.left()[1000 + lookAhead / 2]), -14.0 - 6.06 / 2, 0.01);
+    EXPECT_NEAR (toDecibels (rig.left()[1000 + lookAhead]), -0.06, 0.01);
+    EXPECT_NEAR (rig.module.getDisplayValue (DisplayId::limiterReductionLeft), -5.7, 0.2);
+}
+
+TEST (Dynamics, ResetRecoversFromAnInfiniteSample)
+{
+    const Signal poisoned { std::numeric_limits<float>::infinity(), 0.05f };
+
+    LimiterRig limiter (0.0f, 0.0f);
+    CompressorRig compressor;
+
+    for (ModuleRigBase* rig : std::initializer_list<ModuleRigBase*> { &limiter, &compressor })
+    {
+        rig->feed (0, poisoned);
+        rig->run (1000);
+        rig->prepare();
+        rig->run (second / 2);
+        EXPECT_TRUE (isFinite (rig->output (0)));
+        EXPECT_GT (rig->output (0).back(), 0.03f);
+    }
+}
+
+TEST (Widener, KeepsTheBassInTheCentre)
+{
+    LimiterRig rig (3.0f, 0.0f);
+    rig.feed (Limiter::In::synth, makeSine (50.0, second, second, 0.5));
+    rig.run (second);
+
+    EXPECT_NEAR (measurePeak (slice (rig.left(), second / 2)), 0.5 * 0.775 * 0.955, 0.001);
+    EXPECT_LT (maxDifference (slice (rig.left(), second / 2), slice (rig.right(), second / 2)), 0.002);
+}
+
+TEST (Widener, EchoesNeighbouringBandsOnOppositeSides)
+{
+    LimiterRig rig (3.0f, 0.0f);
+    rig.feed (Limiter::In::synth, Signal { 1.0f, 0.0f });
+    rig.run (second / 10);
+
+    // Each echo starts with a jump, which bleeds into the other side at 0.18 of its size.
+    for (const auto& [milliseconds, onTheLeft] : { std::pair { 18, false }, { 20, true }, { 22, false }, { 25, true }, { 30, false } })
+    {
+        const auto at = lookAhead + milliseconds * second / 1000;
+        const auto jump = [at] (const Signal& side) { return measurePeak (slice (side, at - 1, at + 2)); };
+        EXPECT_NEAR (onTheLeft ? jump (rig.right()) / jump (rig.left()) : jump (rig.left()) / jump (rig.right()), 0.18, 0.03)
+            << milliseconds << " ms";
+    }
+}
+
+TEST (Widener, IsStableWhereItsBandsPassTheNyquistFrequency)
+{
+    LimiterRig rig (3.0f, 0.0f, 8000.0f);
+    rig.feed (Limiter::In::synth, makeSine (1000.0, 8000.0, 8000, 0.5));
+    rig.run (8000);
+    EXPECT_LT (measurePeak (rig.left()), 1.0);
+}
