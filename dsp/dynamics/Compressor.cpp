@@ -10,7 +10,11 @@ constexpr float reductionMeterDecay = 0.1f;
 } // namespace
 
 OMB_Compressor::OMB_Compressor()
-    : OMB_Module_DSP ({ .typeId = ModuleType::compressor, .name = "Compressor", .numInputs = 4, .numOutputs = 3, .numParameters = 13 })
+    : OMB_Module_DSP ({ .typeId = ModuleType::compressor,
+                        .name = "Compressor",
+                        .numInputs = 4,
+                        .numOutputs = 3,
+                        .numParameters = 13 })
 {
     reset();
 }

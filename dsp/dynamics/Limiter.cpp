@@ -16,7 +16,8 @@ constexpr float holdStepPerChunk = 0.005f;
 } // namespace
 
 OMB_Limiter::OMB_Limiter()
-    : OMB_Module_DSP ({ .typeId = ModuleType::limiter, .name = "Limiter", .numInputs = 5, .numOutputs = 4, .numParameters = 7 })
+    : OMB_Module_DSP (
+        { .typeId = ModuleType::limiter, .name = "Limiter", .numInputs = 5, .numOutputs = 4, .numParameters = 7 })
 {
     reset();
 }
@@ -67,7 +68,8 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
     smoothedThreshold = omb::approach (smoothedThreshold, real (Slot::threshold), thresholdStepPerChunk);
 
     std::array<float, maxChunkSize> reductions;
-    gainComputer.computeReductions (dry, reductions.data(), numSamples,
+    gainComputer.computeReductions (
+        dry, reductions.data(), numSamples,
         { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0, .releaseSeconds = releaseSeconds });
     holdReduction (juce::FloatVectorOperations::findMinimum (reductions.data(), numSamples));
 

@@ -25,7 +25,10 @@ struct CompressorRig : ModuleRig<Compressor>
         run (second); // The dry/wet controls fade in.
     }
 
-    double gainAt (int sample, float input) const { return toDecibels (output (Compressor::Out::synth)[sample] / input); }
+    double gainAt (int sample, float input) const
+    {
+        return toDecibels (output (Compressor::Out::synth)[sample] / input);
+    }
 };
 
 struct LimiterRig : ModuleRig<Limiter>
@@ -150,11 +153,13 @@ TEST (Widener, EchoesNeighbouringBandsOnOppositeSides)
     rig.run (second / 10);
 
     // Each echo starts with a jump, which bleeds into the other side at 0.18 of its size.
-    for (const auto& [milliseconds, onTheLeft] : { std::pair { 18, false }, { 20, true }, { 22, false }, { 25, true }, { 30, false } })
+    for (const auto& [milliseconds, onTheLeft] :
+         { std::pair { 18, false }, { 20, true }, { 22, false }, { 25, true }, { 30, false } })
     {
         const auto at = lookAhead + milliseconds * second / 1000;
         const auto jump = [at] (const Signal& side) { return measurePeak (slice (side, at - 1, at + 2)); };
-        EXPECT_NEAR (onTheLeft ? jump (rig.right()) / jump (rig.left()) : jump (rig.left()) / jump (rig.right()), 0.18, 0.03)
+        EXPECT_NEAR (onTheLeft ? jump (rig.right()) / jump (rig.left()) : jump (rig.left()) / jump (rig.right()), 0.18,
+                     0.03)
             << milliseconds << " ms";
     }
 }
