@@ -1,11 +1,14 @@
 #pragma once
 
+#include "dsp/common/DirectForm.h"
+
 #include <algorithm>
 
 /** Keeps a filter's corner below the Nyquist frequency, where its coefficients would make it unstable. */
-constexpr float limitCorner (float hertz, double sampleRate) noexcept
+template <typename Value>
+constexpr Value limitCorner (Value hertz, double sampleRate) noexcept
 {
-    return std::min (hertz, static_cast<float> (0.49 * sampleRate));
+    return std::min (hertz, static_cast<Value> (0.49 * sampleRate));
 }
 
 /** A second-order Butterworth section.
@@ -23,6 +26,9 @@ public:
 
     explicit ButterworthFilter (Type filterType) noexcept : type (filterType) {}
 
+    /** The response for a prewarped corner, tan (pi * hertz / sampleRate). */
+    static FilterCoefficients<2> design (Type, double tangent) noexcept;
+
     /** Takes up a sample rate and forgets the signal. */
     void reset (double sampleRate) noexcept;
 
@@ -37,14 +43,7 @@ public:
 
     float processSample (float input) noexcept
     {
-        // The newest output comes last, so that the rest of the sum need not wait for it.
-        const double x = input;
-        const auto y = b1 * x1 + b0 * x + b2 * x2 - a2 * y2 - a1 * y1;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return static_cast<float> (y);
+        return static_cast<float> (state.processSample (coefficients, input));
     }
 
     /** The input and the output may be the same. */
@@ -56,6 +55,6 @@ private:
     Type type;
     float cutoff = 0.0f;
     double rate = 44100.0;
-    double b0 = 0.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    FilterCoefficients<2> coefficients;
+    DirectForm<2> state;
 };

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/graph/Module.h"
+#include "dsp/filters/Ladder.h"
+
+#include <array>
+
+/** The voice's resonant filter: one ladder for the sampler's path and one for the synth's, each with its own dry/wet
+    control. The cutoff follows an envelope and the key. Audio thread, apart from the parameters and the meter.
+*/
+class OMB_AnalogFilter final : public OMB_Module_DSP
+{
+public:
+    enum class In
+    {
+        left = 0,
+        right = 1,
+        spare = 2,     ///< Cabled, but not read.
+        cutoffMod = 3, ///< In pitch units.
+        keyPitch = 4,
+        envelope = 5,           ///< Multiplies the outputs.
+        ampEnvelopeAux = 6,     ///< Cabled, but not read.
+        samplerEnvelopeAux = 7, ///< Cabled, but not read.
+    };
+
+    enum class Out
+    {
+        left = 0,
+        right = 1,
+        spare = 2 ///< Always silent.
+    };
+
+    enum class Slot
+    {
+        cutoff = 0,
+        resonance = 1,
+        type = 2,
+        keyFollow = 3,
+        bypassCh0 = 4, ///< Only stored, as are the other two bypasses.
+        bypassCh1 = 5,
+        dryWetCh0 = 6,
+        dryWetCh1 = 7,
+        bypassSamplerEnv = 8
+    };
+
+    OMB_AnalogFilter();
+
+    void reset() override;
+    void process (int numSamples) override;
+    void processIdle (int numSamples) override;
+
+    /** The RMS level of the left input, whatever the id. */
+    float getDisplayValue (DisplayId) const override { return inputLevel; }
+
+private:
+    struct Channel
+    {
+        const In input;
+        const Out output;
+        const Slot dryWetSlot;
+
+        Ladder ladder {};
+        float dryWet = 0.0f;
+    };
+
+    float limitCutoff (float hertz) const noexcept;
+    float getModulatedCutoff (int numSamples) noexcept;
+    double getUnmodulatedCoefficient() const noexcept;
+    double glideCoefficient (double target) noexcept;
+    void processChannel (Channel&, const Ladder::Settings&, double targetCoefficient, int numSamples) noexcept;
+
+    std::array<Channel, 2> channels { { { In::left, Out::left, Slot::dryWetCh0 },
+                                        { In::right, Out::right, Slot::dryWetCh1 } } };
+
+    /** One for both ladders: it glides through the left channel's chunk, and on through the right's. */
+    double cutoffCoefficient = 0.0;
+
+    omb::Relaxed<float> inputLevel;
+};
