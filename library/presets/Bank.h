@@ -13,6 +13,9 @@ constexpr int bankImageSize = 80;
 /** Patches itself for an empty name, and no file at all for a name that would lead anywhere but into it. */
 juce::File getBankFolder (const juce::String& bank);
 
+/** No file at all for a name that a file cannot have. */
+juce::File getPresetFile (const juce::File& folder, const juce::String& presetName);
+
 juce::File getBankImageFile (const juce::String& bank);
 
 /** A null image for a file that is missing, damaged or absurdly large. Never cached, so a new cover shows at once. */

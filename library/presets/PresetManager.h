@@ -104,7 +104,7 @@ private:
     void filterList() const;
     bool matchesSelectedTags (const OMB_Preset&) const;
     void loadFirstPreset();
-    std::unique_ptr<juce::XmlElement> captureSound (const OMB_Preset&);
+    void followRename (const OMB_Preset& entry, const juce::String& newName, const juce::File& newPath);
     void setCurrentPreset (const OMB_Preset&);
 
     void timerCallback() override;

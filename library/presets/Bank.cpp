@@ -1,0 +1,47 @@
+#include "library/presets/Bank.h"
+
+#include "library/folders/FileManager.h"
+#include "library/folders/SafeFiles.h"
+#include "library/folders/SafePaths.h"
+
+namespace omb
+{
+namespace
+{
+constexpr juce::int64 maxImageFileSize = 64 << 20;
+}
+
+juce::File getBankFolder (const juce::String& bank)
+{
+    const auto patches = OMB_FileManager::getInstance()->getPatchesFolder();
+
+    if (bank.isEmpty())
+        return patches;
+
+    return isPlainName (bank) ? resolveInside (patches, bank) : juce::File();
+}
+
+juce::File getPresetFile (const juce::File& folder, const juce::String& presetName)
+{
+    const auto fileName = presetName + OMB_FileManager::presetExtension;
+    return presetName.isNotEmpty() && isPlainName (fileName) ? resolveInside (folder, fileName) : juce::File();
+}
+
+juce::File getBankImageFile (const juce::String& bank)
+{
+    return resolveInside (getBankFolder (bank), bankImageName);
+}
+
+juce::Image loadBankImage (const juce::File& file)
+{
+    // The loaders themselves refuse damaged data and absurd dimensions; see cmake/JucePatches.cmake.
+    return file.existsAsFile() && file.getSize() <= maxImageFileSize ? juce::ImageFileFormat::loadFrom (file)
+                                                                     : juce::Image();
+}
+
+bool writeBankImage (const juce::String& bank, const juce::Image& image)
+{
+    return replaceFile (getBankImageFile (bank), [&] (juce::OutputStream& stream)
+                        { return juce::PNGImageFormat().writeImageToStream (image, stream); });
+}
+} // namespace omb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "library/presets/PackResult.h"
+
+class OMB_SampleManager;
+
+/** Installs one pack into the library. Made for a single import, on the message thread.
+
+    Nothing in a pack is trusted. It is unpacked whole into a staging folder, which goes with this object, before the
+    library is touched.
+*/
+class PackImporter
+{
+public:
+    explicit PackImporter (OMB_SampleManager&);
+    ~PackImporter();
+
+    PackResult install (const juce::File& pack);
+
+    /** Known once the manifest has been read. */
+    const juce::String& getBankName() const { return bank; }
+
+private:
+    bool unpack (const juce::File& pack) const;
+    bool unpackEntry (juce::ZipFile&, int index) const;
+    bool createSampleTag() const;
+    bool installSamples (const juce::XmlElement& manifest) const;
+    bool installBankFiles() const;
+
+    OMB_SampleManager& samples;
+    const juce::File root, scratch, staging;
+    juce::String bank;
+
+    JUCE_DECLARE_NON_COPYABLE (PackImporter)
+};

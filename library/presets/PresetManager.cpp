@@ -1,0 +1,413 @@
+#include "library/presets/PresetManager.h"
+
+#include "core/engine/LevelManagerInterface.h"
+#include "core/processor/ProcessorInterface.h"
+#include "library/folders/FileManager.h"
+#include "library/folders/SafeFiles.h"
+#include "library/presets/Bank.h"
+#include "library/presets/PresetDocument.h"
+#include "library/presets/WrappedXml.h"
+
+namespace
+{
+// A selection that no block has taken by then has no audio running behind it.
+constexpr int selectionPatienceMilliseconds = 250;
+
+bool isStillInItsFile (const OMB_Preset& entry)
+{
+    return entry.path.existsAsFile() && OMB_Preset (entry.path).uuid == entry.uuid;
+}
+
+bool rewriteInfo (const OMB_Preset& entry, const char* attribute, const juce::String& value)
+{
+    const auto document = isStillInItsFile (entry) ? omb::readWrappedXml (entry.path) : nullptr;
+
+    if (document == nullptr)
+        return false;
+
+    for (auto* info : document->getChildWithTagNameIterator (PresetXml::info))
+    {
+        info->removeAttribute (attribute);
+        info->setAttribute (attribute, value);
+    }
+
+    return omb::writeWrappedXml (entry.path, *document);
+}
+} // namespace
+
+/** Finishes, on the loading thread, the change that startPendingLoad has begun. */
+class OMB_PresetManager::OMB_PresetLoadJob final : public juce::ThreadPoolJob
+{
+public:
+    explicit OMB_PresetLoadJob (OMB_PresetManager& owner) : ThreadPoolJob ("Sample Loader"), manager (owner) {}
+
+    JobStatus runJob() override
+    {
+        if (! shouldExit())
+            manager.finishQueuedLoad();
+
+        return jobHasFinished;
+    }
+
+private:
+    OMB_PresetManager& manager;
+};
+
+OMB_PresetManager::OMB_PresetManager (OMB_ProcessorInterface& owner) : processor (owner)
+{
+    rescanPresets();
+    loadFirstPreset();
+    updateFilteredList();
+}
+
+OMB_PresetManager::~OMB_PresetManager()
+{
+    stopTimer();
+
+    // Without a time limit: the pool would kill a job that is still working on this object.
+    pool.removeAllJobs (true, -1);
+}
+
+// ---- The list
+
+void OMB_PresetManager::rescanPresets()
+{
+    filteredPresets.clear();
+    presets.reset();
+    postMessage (OMB_Message (MessageType::presetsRescanned), PostMode::asynchronous);
+}
+
+void OMB_PresetManager::updateFilteredList()
+{
+    if (presets.has_value())
+        filterList();
+
+    sendActionMessage (filteredListChanged);
+}
+
+void OMB_PresetManager::readListIfStale() const
+{
+    if (presets.has_value())
+        return;
+
+    presets.emplace();
+
+    for (const auto& file : OMB_FileManager::getInstance()->findPresetFiles())
+        presets->emplace_back (file);
+
+    filterList();
+}
+
+void OMB_PresetManager::filterList() const
+{
+    filteredPresets.clear();
+
+    for (const auto& preset : *presets)
+        if (matchesSelectedTags (preset))
+            filteredPresets.push_back (&preset);
+}
+
+bool OMB_PresetManager::matchesSelectedTags (const OMB_Preset& preset) const
+{
+    return selectedTags.isEmpty()
+           || std::ranges::any_of (preset.getTags(), [this] (const auto& tag) { return isTagSelected (tag); });
+}
+
+const std::vector<const OMB_Preset*>& OMB_PresetManager::getFilteredPresets() const
+{
+    readListIfStale();
+    return filteredPresets;
+}
+
+int OMB_PresetManager::getNumFilteredPresets() const
+{
+    return static_cast<int> (getFilteredPresets().size());
+}
+
+const OMB_Preset* OMB_PresetManager::getFilteredPreset (int index) const
+{
+    return index >= 0 && index < getNumFilteredPresets() ? filteredPresets[static_cast<size_t> (index)] : nullptr;
+}
+
+int OMB_PresetManager::getCurrentFilteredIndex() const
+{
+    const auto& entries = getFilteredPresets();
+    const auto found = std::ranges::find (entries, getCurrentPreset().uuid, &OMB_Preset::uuid);
+    return found != entries.end() ? static_cast<int> (found - entries.begin()) : -1;
+}
+
+void OMB_PresetManager::addSelectedTag (const juce::String& tag)
+{
+    selectedTags.addIfNotAlreadyThere (tag);
+    updateFilteredList();
+}
+
+void OMB_PresetManager::removeSelectedTag (const juce::String& tag)
+{
+    selectedTags.removeString (tag);
+    updateFilteredList();
+}
+
+juce::StringArray OMB_PresetManager::getBankNames() const
+{
+    return OMB_FileManager::getInstance()->getBankNames();
+}
+
+juce::StringArray OMB_PresetManager::getTagNames() const
+{
+    auto names = getBankNames();
+    names.add (OMB_Preset::favouritesTag);
+    return names;
+}
+
+bool OMB_PresetManager::createBankFolder (const juce::String& name)
+{
+    const auto folder = omb::getBankFolder (name);
+    return name.isNotEmpty() && folder != juce::File() && folder.createDirectory().wasOk();
+}
+
+// ---- Choosing
+
+int OMB_PresetManager::selectFilteredPreset (int index)
+{
+    const auto current = getCurrentFilteredIndex();
+
+    if (const auto* entry = getFilteredPreset (index); entry != nullptr && index != current)
+    {
+        const juce::ScopedLock scope (identityLock);
+        selection = *entry;
+        loadPending = true;
+        startTimer (selectionPatienceMilliseconds);
+    }
+
+    return current;
+}
+
+void OMB_PresetManager::selectAdjacentPreset (bool previous)
+{
+    const auto count = getNumFilteredPresets();
+    const auto current = getCurrentFilteredIndex();
+
+    if (count > 0)
+        selectFilteredPreset (current < 0 ? 0 : (current + count + (previous ? -1 : 1)) % count);
+}
+
+void OMB_PresetManager::timerCallback()
+{
+    startPendingLoad();
+
+    if (! loadPending)
+        stopTimer();
+}
+
+std::optional<OMB_Preset> OMB_PresetManager::takeSelection()
+{
+    const juce::ScopedLock scope (identityLock);
+    loadPending = false;
+    return std::exchange (selection, std::nullopt);
+}
+
+// ---- Editing
+
+bool OMB_PresetManager::deletePreset (OMB_Preset entry)
+{
+    const auto deleted = isStillInItsFile (entry) && entry.path.deleteFile();
+    rescanPresets();
+    finishQueuedLoad();
+
+    if (deleted && entry.uuid == getCurrentPreset().uuid)
+        loadFirstPreset();
+
+    updateFilteredList();
+    return deleted;
+}
+
+bool OMB_PresetManager::renamePreset (OMB_Preset entry, const juce::String& newName)
+{
+    const auto target = omb::getPresetFile (entry.path.getParentDirectory(), newName);
+
+    if (target == juce::File() || (target != entry.path && target.exists()))
+        return false;
+
+    // No load may look for the file while it moves.
+    const juce::ScopedLock scope (changeLock);
+    finishQueuedLoad();
+
+    if (! rewriteInfo (entry, PresetXml::name, newName) || ! omb::moveFile (entry.path, target))
+        return false;
+
+    followRename (entry, newName, target);
+    rescanPresets();
+    updateFilteredList();
+    return true;
+}
+
+void OMB_PresetManager::followRename (const OMB_Preset& entry, const juce::String& newName, const juce::File& newPath)
+{
+    const juce::ScopedLock scope (identityLock);
+
+    if (currentPreset.uuid == entry.uuid)
+        currentPreset.name = newName;
+
+    if (selection.has_value() && selection->path == entry.path)
+        selection->path = newPath;
+}
+
+bool OMB_PresetManager::setPresetFavorite (const OMB_Preset& entry, bool favourite)
+{
+    if (! rewriteInfo (entry, PresetXml::favourite, favourite ? "1" : "0"))
+        return false;
+
+    if (presets.has_value())
+        if (const auto listed = std::ranges::find (*presets, entry.path, &OMB_Preset::path); listed != presets->end())
+            listed->favourite = favourite;
+
+    return true;
+}
+
+bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
+{
+    const juce::ScopedLock scope (changeLock);
+    finishQueuedLoad();
+
+    if (! omb::writeWrappedXml (preset.path, *omb::createPresetXml (processor, preset)))
+        return false;
+
+    rescanPresets();
+    return true;
+}
+
+bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::String& bank)
+{
+    const OMB_Preset preset (name, bank);
+    const juce::ScopedLock scope (changeLock);
+
+    if (! savePreset (preset))
+        return false;
+
+    setCurrentPreset (preset);
+    updateFilteredList();
+    return true;
+}
+
+// ---- Loading
+
+OMB_Preset OMB_PresetManager::getCurrentPreset() const
+{
+    const juce::ScopedLock scope (identityLock);
+    return currentPreset;
+}
+
+void OMB_PresetManager::setCurrentPreset (const OMB_Preset& preset)
+{
+    const juce::ScopedLock scope (identityLock);
+    currentPreset = preset;
+}
+
+void OMB_PresetManager::loadFirstPreset()
+{
+    const auto first = OMB_FileManager::getInstance()->findPresetFiles().getFirst();
+
+    if (omb::isPresetDocument (omb::readWrappedXml (first).get()))
+        loadPreset (OMB_Preset (first));
+    else
+        loadDefaultPreset();
+}
+
+void OMB_PresetManager::loadPreset (const OMB_Preset& entry)
+{
+    changeNow ([&] { applyFile (entry); });
+}
+
+void OMB_PresetManager::loadDefaultPreset()
+{
+    changeNow ([this] { applyDocument (omb::createDefaultPresetXml().get(), { "Untited", OMB_Preset::defaultBank }); });
+}
+
+void OMB_PresetManager::restoreFromState (const void* data, int size)
+{
+    if (const auto state = omb::unwrapXml (data, static_cast<size_t> (std::max (size, 0))))
+        for (const auto* document : state->getChildWithTagNameIterator (PresetXml::root))
+            changeNow ([&] { applyDocument (document, {}); });
+}
+
+std::unique_ptr<juce::XmlElement> OMB_PresetManager::getStateXml()
+{
+    const juce::ScopedLock scope (changeLock);
+
+    // Between the beginning of a change and its job, the old preset has already lost its sample.
+    finishQueuedLoad();
+    return omb::createPresetXml (processor, getCurrentPreset());
+}
+
+void OMB_PresetManager::startPendingLoad()
+{
+    const juce::ScopedTryLock scope (changeLock);
+
+    if (! scope.isLocked() || loadQueued || ! loadPending.exchange (false))
+        return;
+
+    beginPresetChange();
+    loadQueued = true;
+    pool.addJob (std::make_unique<OMB_PresetLoadJob> (*this).release(), true);
+}
+
+void OMB_PresetManager::finishQueuedLoad()
+{
+    const juce::ScopedLock scope (changeLock);
+
+    if (! std::exchange (loadQueued, false))
+        return;
+
+    if (const auto entry = takeSelection())
+        applyFile (*entry);
+
+    endPresetChange();
+}
+
+void OMB_PresetManager::changeNow (const std::function<void()>& load)
+{
+    const juce::ScopedLock scope (changeLock);
+    takeSelection();
+
+    // A change whose job has not run yet is taken over, and the job finds nothing left to do.
+    if (! std::exchange (loadQueued, false))
+        beginPresetChange();
+
+    load();
+    endPresetChange();
+}
+
+void OMB_PresetManager::beginPresetChange()
+{
+    processor.setProcessingSuspended (true);
+    processor.getLevelManager().clearSampler (false);
+    postMessage (OMB_Message (MessageType::presetChangeBegan), PostMode::both);
+}
+
+void OMB_PresetManager::endPresetChange()
+{
+    processor.getLevelManager().resetModules();
+    postMessage (OMB_Message (MessageType::presetChangeEnded), PostMode::both);
+    processor.setProcessingSuspended (false);
+}
+
+void OMB_PresetManager::applyFile (const OMB_Preset& entry)
+{
+    juce::MemoryBlock contents;
+
+    if (! omb::readDocumentFile (entry.path, contents))
+        return;
+
+    OMB_Preset preset;
+    preset.bank = entry.bank;
+    preset.path = entry.path;
+    applyDocument (omb::unwrapXml (contents.getData(), contents.getSize()).get(), preset);
+}
+
+// A file that holds no preset still becomes current, untitled, over the values that the parameters had.
+void OMB_PresetManager::applyDocument (const juce::XmlElement* document, OMB_Preset preset)
+{
+    omb::applyPresetXml (processor, document, preset);
+    setCurrentPreset (preset);
+}
