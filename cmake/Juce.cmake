@@ -11,6 +11,8 @@ set(BRONTAL_JUCE_HEADERS
 
 get_target_property(juce_module_folder juce_core INTERFACE_JUCE_MODULE_PATH)
 
+include(${CMAKE_CURRENT_LIST_DIR}/JucePatches.cmake)
+
 add_library(brontal_juce STATIC)
 
 # A JUCE module hands its sources to everything that links it. They are taken away here, so that the module
