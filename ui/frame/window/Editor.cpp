@@ -1,0 +1,154 @@
+#include "ui/frame/window/Editor.h"
+
+#include "core/parameters/Parameter.h"
+#include "core/settings/ModelManager.h"
+#include "ui/frame/Mixins.h"
+#include "ui/frame/style/HelpTip.h"
+#include "ui/frame/style/Palette.h"
+#include "ui/frame/window/EditorSize.h"
+#include "ui/frame/window/MainWindow.h"
+#include "ui/frame/window/OpenGLSupport.h"
+
+#include <juce_opengl/juce_opengl.h>
+
+namespace
+{
+constexpr double minimumZoom = 0.5;
+constexpr double maximumZoom = 2.0;
+
+// The first frames are drawn in software, so that a slow graphics driver does not delay the window.
+constexpr int openGLDelayMilliseconds = 1800;
+
+/** The zoom comes from a file that anyone can edit. What is not a finite number counts as absent. */
+float limitZoom (double zoom)
+{
+    return (float) std::clamp (std::isfinite (zoom) ? zoom : 0.0, minimumZoom, maximumZoom);
+}
+} // namespace
+
+juce::AudioProcessorEditor* VeldoAudioProcessor::createEditor()
+{
+    auto editor = std::make_unique<VeldoAudioProcessorEditor> (*this);
+
+    if (wrapperType == wrapperType_Standalone && juce::TopLevelWindow::getNumTopLevelWindows() == 1)
+        juce::TopLevelWindow::getTopLevelWindow (0)->setUsingNativeTitleBar (true);
+
+    return editor.release();
+}
+
+VeldoAudioProcessorEditor::VeldoAudioProcessorEditor (VeldoAudioProcessor& owner)
+    : AudioProcessorEditor (owner), instrument (owner)
+{
+    setOpaque (true);
+
+    mainWindow = std::make_unique<VDMainWindow> (*this);
+    addAndMakeVisible (*mainWindow);
+
+    setZoomFactor (getZoomFactor());
+    makeResizable();
+    refreshAllParameters();
+
+    startTimer (openGLDelayMilliseconds);
+}
+
+VeldoAudioProcessorEditor::~VeldoAudioProcessorEditor()
+{
+    // The rendering thread paints the components, and an open menu draws with a look-and-feel that one of them owns.
+    openGLContext.reset();
+    juce::PopupMenu::dismissAllActiveMenus();
+    mainWindow.reset();
+}
+
+void VeldoAudioProcessorEditor::makeResizable()
+{
+    constexpr auto maximumSize = (int) (maximumZoom * EditorSize::width);
+
+    setResizeLimits ((int) (minimumZoom * EditorSize::width), (int) (minimumZoom * EditorSize::height), maximumSize,
+                     maximumSize);
+    getConstrainer()->setFixedAspectRatio ((float) EditorSize::width / (float) EditorSize::height);
+
+    setResizable (true, true);
+    resizableCorner->setAlpha (0.8f);
+}
+
+void VeldoAudioProcessorEditor::refreshAllParameters()
+{
+    for (auto* parameter : getProcessorInterface().getParameters())
+        parameter->notifyParameterListeners (false);
+}
+
+void VeldoAudioProcessorEditor::timerCallback()
+{
+    stopTimer();
+
+    if (getModelManager().isOn (Setting::openGlDisabled) || ! isOpenGLUsable())
+        return;
+
+    openGLContext = std::make_unique<juce::OpenGLContext>();
+    openGLContext->attachTo (*this);
+}
+
+void VeldoAudioProcessorEditor::registerComponent (OMB_Component& component)
+{
+    registeredComponents.push_back (&component);
+}
+
+void VeldoAudioProcessorEditor::pauseComponents()
+{
+    for (auto* component : registeredComponents)
+        component->pauseUpdates();
+}
+
+void VeldoAudioProcessorEditor::resumeComponents()
+{
+    for (auto* component : registeredComponents)
+        component->resumeUpdates();
+}
+
+juce::Image VeldoAudioProcessorEditor::createSnapshot (juce::Rectangle<int> area)
+{
+    return createComponentSnapshot (area);
+}
+
+void VeldoAudioProcessorEditor::showHelpTip (HelpTip tip, bool fadeIn)
+{
+    // A control can still hear the mouse while the main window is being built or taken down.
+    if (mainWindow != nullptr && getModelManager().isOn (Setting::helpTips))
+        mainWindow->showHelpText (::getHelpText (tip), fadeIn);
+    else
+        hideHelpTip();
+}
+
+void VeldoAudioProcessorEditor::hideHelpTip()
+{
+    if (mainWindow != nullptr)
+        mainWindow->hideHelpText();
+}
+
+void VeldoAudioProcessorEditor::setZoomFactor (float requestedZoom)
+{
+    const auto zoom = limitZoom (requestedZoom);
+    setSize ((int) (zoom * (float) EditorSize::width), (int) (zoom * (float) EditorSize::height));
+}
+
+float VeldoAudioProcessorEditor::getZoomFactor()
+{
+    return limitZoom (getModelManager().getNumber (Setting::zoomFactor));
+}
+
+void VeldoAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (Palette::background);
+}
+
+void VeldoAudioProcessorEditor::resized()
+{
+    // A host may ignore the limits, down to no width at all, and a scale of 0 cannot be inverted.
+    if (getWidth() <= 0)
+        return;
+
+    const auto zoom = (float) getWidth() / (float) EditorSize::width;
+
+    getModelManager().setAndSave (Setting::zoomFactor, (double) zoom);
+    mainWindow->setTransform (juce::AffineTransform::scale (zoom));
+}

@@ -1,0 +1,150 @@
+#include "ui/frame/window/MainWindow.h"
+
+#include "ui/frame/Actions.h"
+#include "ui/frame/EditorInterface.h"
+#include "ui/frame/style/Palette.h"
+#include "ui/frame/window/EditorSize.h"
+
+namespace
+{
+constexpr int bottomRowY = 671;
+constexpr int bottomRowHeight = 20;
+
+constexpr int overlayFadeInMilliseconds = 300;
+constexpr int overlayFadeOutMilliseconds = 230;
+constexpr int helpFadeMilliseconds = 300;
+
+juce::ComponentAnimator& getAnimator()
+{
+    return juce::Desktop::getInstance().getAnimator();
+}
+
+/** Fades a picture of the component, which takes no clicks and carries on if the component is deleted. */
+void fadeByProxy (juce::Component& component, float finalAlpha, int milliseconds, double startSpeed)
+{
+    // A picture is taken at the scale of the screen that it is on.
+    const auto useProxy = component.getParentComponent()->isShowing();
+    getAnimator().animateComponent (&component, component.getBounds(), finalAlpha, milliseconds, useProxy, startSpeed,
+                                    1.0);
+}
+} // namespace
+
+VDMainWindow::VDMainWindow (OMB_EditorInterface& editorToUse) : editor (editorToUse)
+{
+    // The spare row and column keep the edge covered where the zoom ends between two pixels.
+    setSize (EditorSize::width + 1, EditorSize::height + 1);
+    setOpaque (true);
+
+    addBottomRow();
+}
+
+VDMainWindow::~VDMainWindow() = default;
+
+void VDMainWindow::addPanel (juce::Component& panel, juce::Point<int> position)
+{
+    panel.setTopLeftPosition (position);
+    addAndMakeVisible (panel);
+}
+
+void VDMainWindow::addBottomRow()
+{
+    const auto add = [this] (juce::Component& child, int x, int width)
+    {
+        child.setBounds (x, bottomRowY, width, bottomRowHeight);
+        addAndMakeVisible (child);
+    };
+
+    add (helpLabel, 61, 840);
+    helpLabel.setComponentID ("help label");
+    helpLabel.setJustificationType (juce::Justification::centredRight);
+}
+
+void VDMainWindow::paint (juce::Graphics& g)
+{
+    g.fillAll (Palette::background);
+}
+
+// ---- Overlays
+
+template <typename Overlay>
+void VDMainWindow::openOverlay (int y)
+{
+    auto overlay = std::make_unique<Overlay> (editor);
+    overlay->addActionListener (this);
+    showOverlay (std::move (overlay), y, true);
+}
+
+template <typename Dialog>
+void VDMainWindow::openDialog()
+{
+    if (browserOpen)
+        hideTopOverlay();
+
+    openOverlay<Dialog>();
+    browserOpen = ! browserOpen;
+}
+
+void VDMainWindow::actionListenerCallback (const juce::String& action)
+{
+    if (action == Action::hidePanel || action == Action::hidePresetBrowser)
+    {
+        browserOpen = false;
+        hideTopOverlay();
+    }
+    else if (action == Action::hideAllPanels)
+    {
+        browserOpen = false;
+    }
+}
+
+void VDMainWindow::showOverlay (std::unique_ptr<juce::Component> newOverlay, int y, bool animate)
+{
+    editor.pauseComponents();
+
+    auto& overlay = *overlays.emplace_back (std::move (newOverlay));
+    addAndMakeVisible (overlay);
+
+    if (animate)
+    {
+        overlay.setTopLeftPosition (0, y);
+        overlay.setAlpha (0.3f);
+        fadeByProxy (overlay, 1.0f, overlayFadeInMilliseconds, 0.6);
+    }
+}
+
+void VDMainWindow::hideTopOverlay()
+{
+    if (overlays.empty())
+        return;
+
+    fadeByProxy (*overlays.back(), 0.0f, overlayFadeOutMilliseconds, 0.3);
+    overlays.pop_back();
+    editor.resumeComponents();
+}
+
+// ---- Call-outs
+
+void VDMainWindow::showCallOut (std::unique_ptr<juce::Component> content, const juce::Component& opener)
+{
+    callOut.open (std::move (content), opener.getBounds().translated (44, -5), *this);
+}
+
+// ---- Help
+
+void VDMainWindow::showHelpText (const juce::String& text, bool fadeIn)
+{
+    // A fade-out that is still running would hide the new text when it ends.
+    getAnimator().cancelAnimation (&helpLabel, false);
+
+    helpLabel.setText (text, juce::dontSendNotification);
+    helpLabel.setAlpha (fadeIn ? 0.0f : 1.0f);
+    helpLabel.setVisible (true);
+
+    if (fadeIn)
+        getAnimator().fadeIn (&helpLabel, helpFadeMilliseconds);
+}
+
+void VDMainWindow::hideHelpText()
+{
+    getAnimator().fadeOut (&helpLabel, helpFadeMilliseconds);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/frame/style/DerivedLookAndFeels.h"
+#include "ui/frame/style/HelpTipClient.h"
+#include "ui/frame/window/CallOut.h"
+
+class OMB_EditorInterface;
+
+/** The editor's content, on the unscaled grid: the top bar, the panels and the bottom row. It also opens and closes
+    whatever appears above them, at the request of an Action. Message thread only.
+*/
+class VDMainWindow : public juce::Component, public juce::ActionListener
+{
+public:
+    explicit VDMainWindow (OMB_EditorInterface&);
+    ~VDMainWindow() override;
+
+    void actionListenerCallback (const juce::String& action) override;
+
+    /** Pauses the views, and puts the overlay above everything else. Only an animated one is moved to y. */
+    void showOverlay (std::unique_ptr<juce::Component>, int y, bool animate);
+
+    /** Resumes the views, even when further overlays stay open. */
+    void hideTopOverlay();
+
+    void showHelpText (const juce::String&, bool fadeIn);
+    void hideHelpText();
+
+    void paint (juce::Graphics&) override;
+
+private:
+    void addPanel (juce::Component&, juce::Point<int> position);
+    void addBottomRow();
+
+    template <typename Overlay>
+    void openOverlay (int y = 0);
+
+    /** An overlay that takes the place of the preset browser. */
+    template <typename Dialog>
+    void openDialog();
+
+    void showCallOut (std::unique_ptr<juce::Component> content, const juce::Component& opener);
+
+    OMB_EditorInterface& editor;
+    juce::TooltipWindow tooltipWindow;
+    HelpTipClient bareArea { editor, *this };
+
+    juce::Label helpLabel;
+
+    std::vector<std::unique_ptr<juce::Component>> overlays; ///< The last one is on top.
+    bool browserOpen = false;
+    CallOut callOut;
+
+    JUCE_DECLARE_NON_COPYABLE (VDMainWindow)
+};
