@@ -32,6 +32,11 @@ OMB_TubeDistortion::OMB_TubeDistortion() : OMB_Module_DSP ({ ModuleType::tubeDis
     reset();
 }
 
+void OMB_TubeDistortion::prepareModule()
+{
+    triode.getCircuit().loadTables();
+}
+
 void OMB_TubeDistortion::reset()
 {
     for (auto& channel : channels)
@@ -55,11 +60,19 @@ void OMB_TubeDistortion::process (int numSamples)
     const auto isOn = normalised (Slot::bypass) != 0.0f;
 
     outputTarget = omb::decibelsToGain (real (Slot::outputVol));
+    circuitDrive = normalised (Slot::drive);
+    circuitCrunch = normalised (Slot::crunch);
     glideWaveshaper();
     glideCorners();
 
     if (type == Type::dark)
         render (isOn, numSamples, [this] (StereoSample input) { return dark (input); });
+    else if (type == Type::over)
+        render (isOn, numSamples, [this] (StereoSample input) { return over (input); });
+    else if (type == Type::grunge)
+        render (isOn, numSamples, [this] (StereoSample input) { return grunge (input); });
+    else if (type == Type::tube)
+        render (isOn, numSamples, [this] (StereoSample input) { return tube (input); });
     else
         render (false, numSamples, [] (StereoSample input) { return WetSample { input[0], input[1] }; });
 
@@ -142,6 +155,31 @@ OMB_TubeDistortion::WetSample OMB_TubeDistortion::dark (StereoSample input) noex
     };
 
     return { shape (channels[0], input[0]), shape (channels[1], input[1]) };
+}
+
+OMB_TubeDistortion::WetSample OMB_TubeDistortion::over (StereoSample input) noexcept
+{
+    // With this type the output level glides at twice the pace.
+    glideOutputGain();
+
+    return filterAndTrim (diodeClipper.processSample (input, circuitDrive, circuitCrunch, sampleRate), 1.2);
+}
+
+OMB_TubeDistortion::WetSample OMB_TubeDistortion::grunge (StereoSample input) noexcept
+{
+    const auto upperHalfOfTone = 0.5f * circuitCrunch + 0.5f;
+    return filterAndTrim (stateSpace.processSample (input, circuitDrive, upperHalfOfTone, sampleRate), 0.95);
+}
+
+OMB_TubeDistortion::WetSample OMB_TubeDistortion::tube (StereoSample input) noexcept
+{
+    return filterAndTrim (triode.processSample (input, circuitDrive, circuitCrunch, sampleRate), 0.5);
+}
+
+OMB_TubeDistortion::WetSample OMB_TubeDistortion::filterAndTrim (StereoSample wet, double trim) noexcept
+{
+    return { static_cast<float> (filter (channels[0].mainFilters, wet[0]) * trim),
+             static_cast<float> (filter (channels[1].mainFilters, wet[1]) * trim) };
 }
 
 // The meter does not hear the chosen type but a plain soft clip, so the display moves alike for all of them.

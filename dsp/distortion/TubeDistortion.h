@@ -3,7 +3,10 @@
 #include "core/graph/Module.h"
 #include "dsp/common/DirectForm.h"
 #include "dsp/common/Levels.h"
-#include "dsp/distortion/circuits/CircuitContext.h"
+#include "dsp/distortion/circuits/CircuitCrossfader.h"
+#include "dsp/distortion/circuits/DiodeClipperCircuit.h"
+#include "dsp/distortion/circuits/StateSpaceCircuit.h"
+#include "dsp/distortion/circuits/TriodeCircuit.h"
 
 #include <array>
 
@@ -79,6 +82,8 @@ private:
         CutFilters mainFilters {}, sideFilters {};
     };
 
+    void prepareModule() override;
+
     void glideWaveshaper() noexcept;
     void glideCorners() noexcept;
     void glideOutputGain() noexcept;
@@ -89,6 +94,10 @@ private:
     void render (bool isHeard, int numSamples, Distort&&) noexcept;
 
     WetSample dark (StereoSample) noexcept;
+    WetSample over (StereoSample) noexcept;
+    WetSample grunge (StereoSample) noexcept;
+    WetSample tube (StereoSample) noexcept;
+    WetSample filterAndTrim (StereoSample, double trim) noexcept;
 
     double sideSample (Channel&, float input, float drive) noexcept;
     void updateMeter (int numSamples) noexcept;
@@ -101,4 +110,10 @@ private:
     double lowCutSmoothed = 0.0, highCutSmoothed = 0.0;
     FilterCoefficients<2> highCutCoefficients, lowCutCoefficients;
     omb::Meter meter;
+
+    // A circuit runs only while it is the chosen type, and otherwise keeps its state.
+    float circuitDrive = 0.0f, circuitCrunch = 0.0f;
+    CircuitCrossfader<DiodeClipperCircuit> diodeClipper;
+    CircuitCrossfader<StateSpaceCircuit> stateSpace;
+    CircuitCrossfader<TriodeCircuit> triode;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dsp/distortion/circuits/CircuitChannel.h"
+#include "dsp/distortion/circuits/DiodePairSolver.h"
+#include "dsp/distortion/circuits/RcFilters.h"
+
+/** The tone network after the diodes. */
+using DiodeToneFilter = DirectForm<3>;
+
+/** One channel of an overdrive whose diodes clip the signal's upper part, which is then added to the clean signal.
+    It runs at the circuit's rate.
+*/
+class DiodeClipperStage
+{
+public:
+    struct Settings
+    {
+        double driveGain;
+        FilterCoefficients<3> tone;
+        double mix, dryGain, wetGain;
+    };
+
+    double processSample (double x, const Settings&) noexcept;
+
+private:
+    static constexpr double inputGain = 1.5;
+    static constexpr double couplingResistor = 4700.0, couplingCapacitor = 47.0e-9;
+
+    RcHighPass highPass1 { 0.00682 }, highPass2 { 0.01 };
+    RcHighPass coupling { couplingResistor * couplingCapacitor };
+    DiodePairSolver diode;
+    DiodeToneFilter tone;
+    CascadedHighPass outputHighPass { 0.032811188811188816, 1.0 };
+};
+
+/** The "Over" distortion. Crunch opens its tone control. */
+class DiodeClipperCircuit
+{
+public:
+    StereoSample process (StereoSample input, const CircuitContext&) noexcept;
+
+private:
+    CircuitPot tonePot, drivePot, mixPot, levelPot;
+    StereoStages<DiodeClipperStage> stages;
+};

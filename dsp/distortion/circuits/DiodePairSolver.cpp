@@ -1,0 +1,103 @@
+#include "dsp/distortion/circuits/DiodePairSolver.h"
+
+#include "dsp/distortion/circuits/CircuitContext.h"
+
+#include <cmath>
+
+namespace
+{
+using namespace diodePair;
+
+constexpr double capacitance = 5.1e-11;
+
+constexpr double sinhStep = 0.0001;
+constexpr std::size_t lastSinhIndex = 1000000;
+constexpr double largestTabulated = 100.0;
+
+// In thermal voltages. A little further, sinh overflows.
+constexpr double largestExponent = 700.0;
+
+// After an overshoot Newton's method comes down the exponential by about one thermal voltage a step, so a sharp edge
+// can need some 700 steps.
+constexpr int maxIterations = 2000;
+
+constexpr double currentTolerance = 1.0e-12;
+constexpr double probeVoltage = 1.0e-13;
+
+const std::vector<double>& getSinhTable()
+{
+    static const auto table = []
+    {
+        std::vector<double> values (lastSinhIndex + 1);
+
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = std::sinh (static_cast<double> (i) * sinhStep);
+
+        return values;
+    }();
+
+    return table;
+}
+
+bool isInRange (double voltage) noexcept
+{
+    return std::abs (voltage / thermalVoltage) <= largestExponent;
+}
+} // namespace
+
+DiodePairSolver::DiodePairSolver() : sinhTable (getSinhTable()) {}
+
+double DiodePairSolver::solve (double current, double driveGain) noexcept
+{
+    const auto driven = std::isfinite (current) ? current * (1.0 + driveGain) : 0.0;
+    const auto voltage = findVoltage (driven, 51000.0 + 500000.0 * driveGain);
+
+    previousVoltage = lastVoltage;
+    lastVoltage = voltage;
+    return voltage;
+}
+
+double DiodePairSolver::findVoltage (double current, double resistance) const noexcept
+{
+    // What is left over at the node: the capacitor's current, by a second-order backward difference, the resistor's
+    // and the diodes', less the one that is fed in.
+    const auto imbalance = [&] (double voltage, bool useTable)
+    {
+        const auto exponent = voltage / thermalVoltage;
+        return (1.5 * voltage - 2.0 * lastVoltage + 0.5 * previousVoltage) * capacitance * circuitRate - current
+               + voltage / resistance
+               + 2.0 * saturationCurrent * (useTable ? tabulatedSinh (exponent) : std::sinh (exponent));
+    };
+
+    // The guess is also the answer when the search overshoots, so one out of range would run away for good.
+    const auto extrapolated = 2.0 * lastVoltage - previousVoltage;
+    const auto guess = isInRange (extrapolated) ? extrapolated : 0.0;
+    auto voltage = guess;
+
+    for (int i = 0; i < maxIterations && isInRange (voltage); ++i)
+    {
+        const auto useTable = std::abs (voltage / thermalVoltage) <= largestTabulated;
+        const auto here = imbalance (voltage, useTable);
+
+        if (std::abs (here) < currentTolerance)
+            return voltage;
+
+        const auto probed = voltage + probeVoltage;
+        const auto there = imbalance (probed, useTable);
+        voltage = probed - there / ((there - here) / probeVoltage);
+    }
+
+    return isInRange (voltage) ? voltage : guess;
+}
+
+double DiodePairSolver::tabulatedSinh (double x) const noexcept
+{
+    const auto position = std::abs (x) / sinhStep;
+    const auto index = static_cast<std::size_t> (position);
+
+    if (index >= lastSinhIndex)
+        return std::copysign (sinhTable.back(), x);
+
+    const auto fraction = position - static_cast<double> (index);
+    return std::copysign ((1.0 - fraction) * sinhTable[index] + fraction * sinhTable[index + 1], x);
+}

@@ -1,0 +1,95 @@
+#include "dsp/distortion/circuits/SincResampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int zeroCrossings = 6;
+constexpr int pointsPerCrossing = 512;
+constexpr int kernelLength = zeroCrossings * pointsPerCrossing;
+constexpr double kaiserBeta = 6.0;
+
+/** The modified Bessel function of order 0, from ten terms of its series. */
+double besselI0 (double x) noexcept
+{
+    double sum = 0.0, root = 1.0;
+
+    for (int k = 1; k <= 10; ++k)
+    {
+        sum += root * root;
+        root *= 0.5 * x / k;
+    }
+
+    return sum;
+}
+} // namespace
+
+/** One wing of the windowed sinc. */
+class SincResampler::Kernel
+{
+public:
+    static const Kernel& get()
+    {
+        static const Kernel shared;
+        return shared;
+    }
+
+    double at (double position) const noexcept
+    {
+        const auto index = static_cast<std::size_t> (position);
+        const auto fraction = position - static_cast<double> (index);
+        return (1.0 - fraction) * points[index] + fraction * points[index + 1];
+    }
+
+private:
+    Kernel() noexcept
+    {
+        constexpr double pi = 3.14159265359;
+
+        for (std::size_t i = 0; i < kernelLength; ++i)
+        {
+            const auto angle = pi * static_cast<double> (i) / pointsPerCrossing;
+            const auto reach = static_cast<double> (i) / kernelLength;
+            const auto window = besselI0 (kaiserBeta * std::sqrt (1.0 - reach * reach)) / besselI0 (kaiserBeta);
+            points[i] = (i == 0 ? 1.0 : std::sin (angle) / angle) * window;
+        }
+    }
+
+    std::array<double, kernelLength + 1> points {}; ///< Ends in a zero.
+};
+
+SincResampler::SincResampler() : kernel (Kernel::get()) {}
+
+int SincResampler::resample (CircuitRing& from, CircuitRing& to, int count, double ratio) noexcept
+{
+    // On the way down the sinc is stretched, so that it cuts off at the lower rate's Nyquist frequency.
+    const auto bandwidth = std::min (ratio, 1.0);
+    const auto latency = static_cast<int> (std::ceil (zeroCrossings / bandwidth));
+    const auto stride = pointsPerCrossing * bandwidth;
+
+    int numWritten = 0;
+
+    for (; time < count; time += 1.0 / ratio, ++numWritten)
+    {
+        const auto whole = std::floor (time);
+        const auto phase = time - whole;
+        const auto centre = static_cast<int> (whole) - latency;
+
+        double sum = 0.0;
+
+        const auto addWing = [&] (double distance, int tap, int direction)
+        {
+            for (auto position = stride * distance; position < kernelLength; position += stride, tap += direction)
+                sum += kernel.at (position) * from.peek (tap);
+        };
+
+        addWing (phase, centre, -1);
+        addWing (1.0 - phase, centre + 1, 1);
+        to.push (sum * bandwidth);
+    }
+
+    from.skip (count);
+    time -= count;
+    return numWritten;
+}
