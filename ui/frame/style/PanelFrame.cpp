@@ -25,6 +25,17 @@ void PanelFrame::fillSplitBackground (juce::Graphics& g, juce::Rectangle<int> bo
     g.fillRect (bounds.removeFromBottom (4));
 }
 
+void PanelFrame::fillTabBackground (juce::Graphics& g, juce::Rectangle<int> bounds)
+{
+    const juce::Colour top (0xff2a2d31);
+    g.setGradientFill (makeGradient (bounds.withTrimmedBottom (lowerStripHeight), top));
+    g.fillRect (bounds);
+
+    g.setColour (Palette::outline);
+    g.fillRect (bounds.removeFromLeft (1));
+    g.fillRect (bounds.removeFromRight (1));
+}
+
 void PanelFrame::drawOutline (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour)
 {
     g.setColour (colour);

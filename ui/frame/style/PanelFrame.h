@@ -18,6 +18,10 @@ void fillBackground (juce::Graphics&, juce::Rectangle<int> bounds, juce::Colour 
 void fillSplitBackground (juce::Graphics&, juce::Rectangle<int> bounds, juce::Colour top = Palette::panelTop,
                           juce::Colour strip = Palette::strip);
 
+/** The opaque background of a tab of the sound panel, with the piece of the panel's outline on either side. Leaves
+    the outline's colour set, for the tab's own dividers. */
+void fillTabBackground (juce::Graphics&, juce::Rectangle<int> bounds);
+
 /** A rounded line of one pixel just inside the bounds. */
 void drawOutline (juce::Graphics&, juce::Rectangle<int> bounds, juce::Colour = Palette::outline);
 } // namespace PanelFrame
