@@ -99,7 +99,6 @@ private:
         double rootFrequency = 0.0;
         double unitFrequency = 0.0; ///< The pitch of one frame per output sample.
         double rateRatio = 1.0;
-        int lengthExponent = 0;
     };
 
     /** Counts down the output samples of a short crossfade. */
@@ -145,7 +144,6 @@ private:
     PlayGeometry geometry;
     Tuning tuning;
     StretchVoice::Steps steps;
-    float stepsPitchInput = 0.0f; ///< What the steps were worked out for.
 
     bool playing = false;
     double position = 0.0, lastStep = 0.0;

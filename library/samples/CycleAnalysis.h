@@ -66,6 +66,7 @@ private:
     struct Measurements;
 
     Status findCycles (const float* left, const float* right, int numFrames);
+    void adopt (std::shared_ptr<const Measurements>);
     void startAt (int cycle, const float* left, int numFrames);
     void findSteadyRegion (const float* left, int numFrames);
     void measureCycles();

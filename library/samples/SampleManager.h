@@ -103,10 +103,14 @@ public:
     void migrateExternalSamples();
 
 private:
+    std::optional<OMB_SampleInfo> findRecord (int index) const;
     std::optional<OMB_SampleInfo> findRecord (const juce::String& uuid) const;
     std::shared_ptr<OMB_Sample> loadRecord (const OMB_SampleInfo&);
-    std::shared_ptr<OMB_Sample> importFile (const juce::File&, const juce::String& uuid);
+    std::shared_ptr<OMB_Sample> importFile (const juce::File&, const juce::String& givenUuid);
     void setMissingSample (const juce::String& uuid);
+
+    /** Passes its argument on. */
+    bool refreshIf (bool hasChanged);
 
     juce::AudioFormatManager formatManager;
     omb::Relaxed<bool> missingSample;

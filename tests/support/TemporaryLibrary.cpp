@@ -1,6 +1,7 @@
 #include "tests/support/TemporaryLibrary.h"
 
 #include "library/folders/FileManager.h"
+#include "library/samples/PersistentStore.h"
 
 #include <cstdlib>
 
@@ -56,6 +57,7 @@ TemporaryLibrary::~TemporaryLibrary()
 
 void TemporaryLibrary::closeServices()
 {
+    OMB_PersistentStore::deleteInstance();
     OMB_FileManager::deleteInstance();
 }
 

@@ -1,0 +1,78 @@
+#include "library/samples/SampleFiles.h"
+
+#include "library/folders/SafeFiles.h"
+#include "library/folders/SafePaths.h"
+#include "library/samples/PersistentStore.h"
+
+namespace omb
+{
+namespace
+{
+juce::File getSamplesFolder()
+{
+    return OMB_FileManager::getInstance()->getSamplesFolder();
+}
+
+juce::String toLocalPath (const juce::File& file)
+{
+    return file.getFullPathName()
+        .substring (getSamplesFolder().getFullPathName().length())
+        .replaceCharacter (juce::File::getSeparatorChar(), '/');
+}
+
+juce::File findFreePlace (const juce::File& source, const juce::File& place, const juce::String& uuid)
+{
+    const auto folder = place.getParentDirectory();
+
+    const auto isFree = [&] (const juce::String& name)
+    {
+        const auto file = resolveInside (folder, name);
+        return file.exists() ? file.hasIdenticalContentTo (source) : ! isFileOfAnotherSample (file, uuid);
+    };
+
+    return resolveInside (folder, findFreeName (place.getFileName(), isFree));
+}
+} // namespace
+
+juce::File resolveSamplePath (const juce::String& localPath)
+{
+    return resolveInside (getSamplesFolder(), localPath);
+}
+
+bool isFileOfAnotherSample (const juce::File& file, const juce::String& uuid)
+{
+    const auto namesIt = [&] (const OMB_SampleInfo& record)
+    { return record.uuid != uuid && resolveSamplePath (record.local_path) == file; };
+
+    return file != juce::File() && std::ranges::any_of (OMB_PersistentStore::getInstance()->getAllSamples(), namesIt);
+}
+
+juce::File findPlaceUnderTag (const juce::String& tag, const juce::String& fileName)
+{
+    const auto folder = resolveSamplePath (tag) != juce::File() ? tag : OMB_FileManager::importedTag;
+    return resolveSamplePath (OMB_SampleInfo::makeLocalPath (folder, fileName));
+}
+
+bool placeSampleFile (const juce::File& source, const juce::File& place, OMB_SampleInfo& record,
+                      const std::function<bool()>& writeRecord)
+{
+    if (! source.existsAsFile() || place == juce::File())
+        return false;
+
+    const auto target = findFreePlace (source, place, record.uuid);
+    const auto needsCopy = ! target.exists();
+
+    if (needsCopy && ! copyFile (source, target))
+        return false;
+
+    record.local_path = toLocalPath (target);
+
+    if (writeRecord())
+        return true;
+
+    if (needsCopy)
+        target.deleteFile();
+
+    return false;
+}
+} // namespace omb

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "library/samples/SampleInfo.h"
+
+#include <functional>
+
+/** Keeps the files below Samples in step with the records that name them. */
+namespace omb
+{
+/** File() for a path that is empty or leads out of the Samples folder. */
+juce::File resolveSamplePath (const juce::String& localPath);
+
+/** Whether a record with another uuid names this file. */
+bool isFileOfAnotherSample (const juce::File&, const juce::String& uuid);
+
+/** Where a file belongs: in the folder of its tag, or among the imports when the tag cannot name a folder. */
+juce::File findPlaceUnderTag (const juce::String& tag, const juce::String& fileName);
+
+/** Copies a file into the library, points the record at it and has the record written. If that fails, the copy goes.
+
+    The copy gets a free name when the place holds other audio or belongs to another record. Where the same audio
+    lies there already, nothing is copied.
+*/
+[[nodiscard]] bool placeSampleFile (const juce::File& source, const juce::File& place, OMB_SampleInfo& record,
+                                    const std::function<bool()>& writeRecord);
+} // namespace omb
