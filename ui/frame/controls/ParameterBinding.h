@@ -30,6 +30,7 @@ public:
 
     /** Sets the normalised value and tells the host. */
     void setValue (float normalised) { parameter.setValueAndNotify (normalised); }
+    void setRealValue (float real) { setValue (parameter.range.convertTo0to1 (real)); }
     void resetToDefault() { setValue (parameter.getDefaultValue()); }
 
     /** Brackets a drag for the host. Beginning twice, or ending without a beginning, does nothing. */

@@ -30,11 +30,13 @@ inline const juce::Colour dialogDim { 0xd90a0a0a };
 inline const juce::Colour text { 0xff838383 };
 inline const juce::Colour caption { 0xfffffaf8 };
 inline const juce::Colour inactive { 0xff646464 };
+inline const juce::Colour inactiveHovered { 0xffacacac };
 
 // Controls
 inline const juce::Colour handle { 0xfffffae2 };
 inline const juce::Colour track { 0xff575757 };
 inline const juce::Colour trackHovered { 0xff686868 };
+inline const juce::Colour meterFloor { 0xff707172 };
 inline const juce::Colour faded { 0xff3c3c3c };
 
 /** How much brighter a part is under the mouse, and while it is pressed. */
