@@ -39,9 +39,9 @@ juce::Image loadBankImage (const juce::File& file)
                                                                      : juce::Image();
 }
 
-bool writeBankImage (const juce::String& bank, const juce::Image& image)
+bool writeBankImage (const juce::File& file, const juce::Image& image)
 {
-    return replaceFile (getBankImageFile (bank), [&] (juce::OutputStream& stream)
+    return replaceFile (file, [&] (juce::OutputStream& stream)
                         { return juce::PNGImageFormat().writeImageToStream (image, stream); });
 }
 } // namespace omb

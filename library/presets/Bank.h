@@ -21,5 +21,5 @@ juce::File getBankImageFile (const juce::String& bank);
 /** A null image for a file that is missing, damaged or absurdly large. Never cached, so a new cover shows at once. */
 juce::Image loadBankImage (const juce::File&);
 
-[[nodiscard]] bool writeBankImage (const juce::String& bank, const juce::Image&);
+[[nodiscard]] bool writeBankImage (const juce::File&, const juce::Image&);
 } // namespace omb

@@ -113,7 +113,7 @@ PackResult OMB_BankExportManager::setBankImage (const juce::String& bank, const 
     if (! omb::getBankFolder (bank).isDirectory())
         return PackResult::noSuchBank;
 
-    if (! omb::writeBankImage (bank, image))
+    if (! omb::writeBankImage (omb::getBankImageFile (bank), image))
         return PackResult::imageNotWritten;
 
     postMessage (OMB_Message (MessageType::bankImageChanged), PostMode::asynchronous);

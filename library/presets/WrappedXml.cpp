@@ -2,8 +2,6 @@
 
 #include "library/folders/SafeFiles.h"
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
 namespace omb
 {
 namespace
@@ -68,9 +66,14 @@ bool isShallow (const juce::String& document)
 
 juce::MemoryBlock wrapXml (const juce::XmlElement& document)
 {
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (document, block);
-    return block;
+    // AudioProcessor::copyXmlToBinary would put an XML declaration in front.
+    const auto text = document.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+
+    juce::MemoryOutputStream stream;
+    stream.write (magic.data(), magic.size());
+    stream.writeInt (static_cast<int> (text.getNumBytesAsUTF8()));
+    stream.writeString (text);
+    return stream.getMemoryBlock();
 }
 
 std::string_view unwrapText (const void* data, size_t size)
