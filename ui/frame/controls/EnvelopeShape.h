@@ -31,7 +31,7 @@ struct EnvelopeShape
     float valueAt (Handle, juce::Point<float>) const;
 
     /** Where on the curve a running envelope is. */
-    juce::Point<float> locate (omb::Envelope::Stage, float level) const;
+    juce::Point<float> locate (Envelope::Stage, float level) const;
 
 private:
     /** A ramp that slows as it nears its end. */
