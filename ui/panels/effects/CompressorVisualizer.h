@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/frame/PollingView.h"
+#include "ui/frame/controls/ParameterBinding.h"
+#include "ui/frame/style/HelpTipClient.h"
+
+/** A strip chart of the compressor's input level and gain, newest at the left. A drag anywhere moves the threshold. */
+class OMB_CompressorVisualizer : public juce::Component, public PollingView
+{
+public:
+    explicit OMB_CompressorVisualizer (OMB_EditorInterface&);
+
+private:
+    /** On the threshold's own scale. */
+    float yOf (float decibels) const;
+
+    void poll() override;
+    void resized() override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+
+    OMB_EditorInterface& editor;
+    HelpTipClient helpTip { editor, *this, HelpTip::compressorThreshold };
+    juce::Image history { juce::Image::ARGB, 1, 1, true };
+    float previousGainY = 0.0f;
+    ParameterBinding threshold { editor, ParameterId::compressorThreshold, [this] (const auto&) { repaint(); } };
+};
