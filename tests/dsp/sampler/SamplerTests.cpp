@@ -1,0 +1,333 @@
+#include "dsp/common/ControlSignals.h"
+#include "dsp/control/ADSR.h"
+#include "dsp/sampler/Sampler.h"
+#include "library/samples/Sample.h"
+#include "tests/support/AudioFiles.h"
+#include "tests/support/ModuleRig.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+using P = ParameterId;
+
+constexpr double rate = 48000.0;
+constexpr int second = 48000;
+constexpr int rootNote = 45;
+constexpr double rootHertz = 110.0;
+
+/** Two adjacent frames of the test tone are never further apart. */
+constexpr double toneSlope = 2.0 * 3.1416 * rootHertz / rate;
+
+double measureLargestJump (SignalView signal)
+{
+    return maxDifference (signal.first (signal.size() - 1), signal.subspan (1));
+}
+
+/** In seconds, up to the last frame that is not silent. */
+double measureDuration (SignalView signal)
+{
+    return static_cast<double> (std::find_if (signal.rbegin(), signal.rend(), std::identity()).base() - signal.begin())
+           / rate;
+}
+
+class Sampler : public testing::Test
+{
+protected:
+    Sampler()
+    {
+        set ({ { P::samplerLoopOn, 0.0f } });
+        rig.prepare();
+    }
+
+    void set (std::initializer_list<std::pair<ParameterId, float>> values)
+    {
+        for (const auto& [id, normalised] : values)
+            rig.setNormalised (id, normalised);
+    }
+
+    std::shared_ptr<OMB_Sample> load (const Signal& signal, double sampleRate = rate)
+    {
+        auto sample = makeSample ({ signal }, rootNote, sampleRate);
+        sample->analyseCycles();
+        sampler.setSample (sample);
+        return sample;
+    }
+
+    std::shared_ptr<OMB_Sample> loadTone() { return load (makeSine (rootHertz, rate, second)); }
+
+    Signal play (int note, int length)
+    {
+        rig.feed (OMB_Sampler::In::pitch, static_cast<float> (note - noteAtPitchZero) / semitonesPerPitchUnit);
+        rig.feed (OMB_Sampler::In::trigger, { toSignal (Gate::start), toSignal (Gate::held) });
+        return carryOn (length);
+    }
+
+    Signal carryOn (int length)
+    {
+        rig.run (length);
+        return rig.output (OMB_Sampler::Out::left);
+    }
+
+    double hear (int note) { return measureFrequency (slice (play (note, 12000), 2000), rate); }
+
+    ModuleRig<OMB_Sampler> rig { OMB_ModuleId::sampler };
+    OMB_Sampler& sampler = rig.module;
+};
+} // namespace
+
+TEST_F (Sampler, PlaysTheNotesPitchWhateverTheFilesRate)
+{
+    load (makeSine (rootHertz, 32000.0, second), 32000.0);
+    EXPECT_NEAR (hear (45), 110.0, 0.01);
+    EXPECT_NEAR (hear (57), 220.0, 0.02);
+    EXPECT_EQ (rig.output (OMB_Sampler::Out::right), rig.output (OMB_Sampler::Out::left));
+
+    set ({ { P::samplerPitch, 1.0f } });
+    EXPECT_NEAR (hear (44), 110.0, 0.01);
+
+    sampler.legacySampleRate = true;
+    EXPECT_NEAR (hear (44), 165.0, 0.02);
+}
+
+TEST_F (Sampler, WithoutKeyFollowOnlyTheRootNoteTransposes)
+{
+    const auto sample = loadTone();
+    set ({ { P::samplerKeyFollow, 0.0f } });
+    EXPECT_NEAR (hear (70), 110.0, 0.01);
+
+    sample->setRootNote (rootNote + 12);
+    EXPECT_NEAR (hear (30), 220.0, 0.02);
+}
+
+TEST_F (Sampler, ShapesTheRegionWithItsFades)
+{
+    load (Signal (second, 1.0f));
+    set ({ { P::samplerStart, 0.25f },
+           { P::samplerEnd, 0.75f },
+           { P::samplerAttack, 0.5f },
+           { P::samplerDecay, 0.5f } });
+    const auto note = play (rootNote, second);
+
+    // Up for half the region and down for its last quarter. The smoother lags by 99 frames.
+    EXPECT_NEAR (note[6000 + 99], 0.5, 0.001);
+    EXPECT_NEAR (note[15000], 1.0, 0.001);
+    EXPECT_NEAR (note[21000 + 99], 0.5, 0.001);
+    EXPECT_NEAR (measureDuration (note), 0.5, 0.0001);
+    EXPECT_EQ (sampler.getPlayPosition(), 0.25f);
+}
+
+TEST_F (Sampler, LoopNeverEndsTheNote)
+{
+    for (const auto end : { 1.0f, 0.125f })
+    {
+        set ({ { P::samplerLoopOn, 1.0f },
+               { P::samplerEnd, end },
+               { P::samplerLoopStart, end / 2.0f },
+               { P::samplerLoopEnd, end } });
+
+        // Loaded last: a new sample takes the points as they stand.
+        load (Signal (4800, 1.0f));
+        EXPECT_GT (measureMean (slice (play (38, second), second / 2)), 0.99) << end;
+        EXPECT_NEAR (sampler.getPlayPosition(), 0.75f * end, 0.25f * end);
+    }
+}
+
+TEST_F (Sampler, CrossfadeHidesTheLoopsSeamAtAFractionalStep)
+{
+    // The loop starts on a crest and ends in a trough.
+    loadTone();
+    set ({ { P::samplerLoopOn, 1.0f },
+           { P::samplerLoopStart, 30.25f / 110.0f },
+           { P::samplerLoopEnd, 40.75f / 110.0f } });
+    EXPECT_GT (measureLargestJump (play (40, second)), 1.9);
+
+    set ({ { P::samplerLoopCrossfade, 0.5f } });
+    EXPECT_LT (measureLargestJump (slice (play (40, second), 500)), toneSlope);
+}
+
+TEST_F (Sampler, RetriggerFadesTheOldTailOverTheNewStart)
+{
+    // Silent at first, so that what is heard after a retrigger is the tail alone.
+    Signal step (second, 1.0f);
+    std::fill_n (step.begin(), 1000, 0.0f);
+    load (step);
+
+    OMB_ADSR envelope;
+    envelope.noteStartLevel = 0.5f;
+    sampler.setEnvelopeSource (envelope);
+    play (rootNote, 5000);
+
+    const auto retriggered = play (rootNote, 5000);
+    EXPECT_NEAR (retriggered[0], 0.5, 0.001);
+    EXPECT_NEAR (retriggered[128], 0.25, 0.001);
+    EXPECT_EQ (measurePeak (slice (retriggered, 257, 999)), 0.0);
+
+    set ({ { P::samplerRetriggerCrossfade, 0.0f } });
+    EXPECT_EQ (measurePeak (slice (play (rootNote, 5000), 0, 999)), 0.0);
+
+    set ({ { P::samplerRetriggerCrossfade, 1.0f } });
+    sampler.stopPlaying();
+    EXPECT_EQ (measurePeak (slice (play (rootNote, 5000), 0, 999)), 0.0) << "a note that has ended leaves no tail";
+
+    set ({ { P::samplerStart, 0.999f } });
+    EXPECT_NEAR (measureDuration (play (rootNote, 500)), 0.001, 0.0001) << "the tail fits into what is left";
+}
+
+TEST_F (Sampler, StretchSetsTheLengthAndTheNoteSetsThePitch)
+{
+    loadTone();
+    set ({ { P::samplerStretchOn, 1.0f } });
+
+    const struct
+    {
+        int lengthStep, note;
+        double seconds, hertz;
+    } cases[] { { 3, 45, 1.0, 110.0 }, { 3, 57, 1.0, 220.0 }, { 1, 45, 0.25, 110.0 }, { 4, 33, 2.0, 55.0 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (&c - cases);
+        set ({ { P::samplerStretchLength, static_cast<float> (c.lengthStep) / 7.0f } });
+        const auto note = play (c.note, 3 * second);
+        const auto body = slice (note, 2400, static_cast<int> (0.8 * c.seconds * rate));
+
+        EXPECT_NEAR (measureDuration (note), c.seconds, 0.03);
+        EXPECT_NEAR (measureAmplitude (body, c.hertz, rate), 1.0, 0.01);
+        EXPECT_LT (measureLargestJump (note), 1.2 * toneSlope * std::max (1.0, c.hertz / rootHertz));
+    }
+}
+
+TEST_F (Sampler, SplitMovesWhereTheStretchBegins)
+{
+    loadTone();
+    set ({ { P::samplerStretchOn, 1.0f }, { P::samplerStretchLength, 4.0f / 7.0f } });
+    const auto automatic = measureDuration (play (rootNote, 3 * second));
+
+    set ({ { P::samplerStretchSplit, 1.0f } });
+    EXPECT_NEAR (automatic - measureDuration (play (rootNote, 3 * second)), 32.0 / rootHertz, 0.002);
+}
+
+TEST_F (Sampler, HoldKeepsADecayingSoundAtOneLevel)
+{
+    auto decaying = makeSine (rootHertz, rate, second);
+
+    for (int i = 0; i < second; ++i)
+        decaying[i] *= std::exp (static_cast<float> (-i) / second);
+
+    load (decaying);
+    set ({ { P::samplerStretchOn, 1.0f }, { P::samplerStretchLength, 1.0f } });
+    const auto note = play (rootNote, 6 * second);
+    const auto held = measureAmplitude (slice (note, second / 2, second), rootHertz, rate);
+
+    EXPECT_NEAR (held, 0.94, 0.02);
+
+    for (int start = second; start < 6 * second; start += 4800)
+        ASSERT_NEAR (measureAmplitude (slice (note, start, start + 4800), rootHertz, rate), held, 0.003) << start;
+}
+
+TEST_F (Sampler, StretchedNoteIsRetriggeredLeftAndEnteredWithoutAClick)
+{
+    loadTone();
+    set ({ { P::samplerStretchOn, 1.0f } });
+    auto heard = play (50, 5000);
+    const auto append = [&] (const Signal& more) { heard.insert (heard.end(), more.begin(), more.end()); };
+
+    append (play (50, 5000));
+
+    for (const auto stretch : { 0.0f, 1.0f })
+    {
+        set ({ { P::samplerStretchOn, stretch } });
+        append (carryOn (5000));
+        EXPECT_NEAR (measurePeak (slice (heard, static_cast<int> (heard.size()) - 2000)), 1.0, 0.01);
+    }
+
+    EXPECT_LT (measureLargestJump (heard), 3.0 * toneSlope);
+}
+
+TEST_F (Sampler, SampleWithoutCyclesPlaysPlainlyInStretchMode)
+{
+    load (Signal (4800, 1.0f));
+    set ({ { P::samplerStretchOn, 1.0f }, { P::samplerStretchLength, 1.0f } });
+    EXPECT_NEAR (measureDuration (play (rootNote, second)), 0.1, 0.0001);
+}
+
+TEST_F (Sampler, AbsurdSamplesStayFiniteAndTheNextOnePlays)
+{
+    for (const auto fileRate : { 1.0, rate, 2.0e9 })
+    {
+        const auto sample = load (makeSine (rootHertz, rate, 9600, 3.0e38), fileRate);
+
+        for (const auto root : { std::numeric_limits<int>::min(), std::numeric_limits<int>::max() })
+        {
+            sample->setRootNote (root);
+
+            for (const auto on : { 0.0f, 1.0f, std::nanf ("") })
+            {
+                set ({ { P::samplerStretchOn, 1.0f - on }, { P::samplerLoopOn, on }, { P::samplerLoopStart, on } });
+                EXPECT_TRUE (isFinite (play (127, 1000)) && isFinite (play (0, 1000)));
+            }
+        }
+    }
+
+    set ({ { P::samplerStretchOn, 0.0f }, { P::samplerLoopOn, 0.0f } });
+    loadTone();
+    EXPECT_NEAR (hear (rootNote), rootHertz, 0.01);
+}
+
+TEST_F (Sampler, OnlyALoadFreesASampleAndNeverTheOneBeingRead)
+{
+    const std::weak_ptr first = loadTone();
+    play (rootNote, 1000);
+
+    const std::weak_ptr unheard = loadTone();
+    sampler.clearSample();
+    EXPECT_EQ (sampler.getSample(), nullptr);
+    EXPECT_EQ (sampler.getPlayPosition(), 0.0f);
+
+    const std::weak_ptr third = loadTone();
+    EXPECT_TRUE (unheard.expired());
+    EXPECT_EQ (sampler.getSample(), third.lock());
+
+    EXPECT_EQ (measurePeak (carryOn (1000)), 0.0) << "a new sample ends the note";
+    EXPECT_FALSE (first.expired());
+
+    loadTone();
+    EXPECT_TRUE (first.expired());
+}
+
+TEST_F (Sampler, SamplesAndPointsChangeWhileNotesPlay)
+{
+    std::atomic<bool> isDone { false };
+
+    const std::jthread editor (
+        [&]
+        {
+            juce::Random random (1);
+
+            for (int round = 0; round < 20; ++round)
+            {
+                load (makeSine (rootHertz, rate, 300 + random.nextInt (12000)));
+
+                for (int move = 0; move < 2000; ++move)
+                    for (const auto id : { P::samplerStart, P::samplerEnd, P::samplerLoopStart, P::samplerLoopEnd,
+                                           P::samplerLoopCrossfade, P::samplerStretchOn, P::samplerStretchLength,
+                                           P::samplerStretchSplit, P::samplerLoopOn })
+                        if (random.nextInt (50) == 0)
+                            rig.setNormalised (id, random.nextFloat());
+
+                if (random.nextBool())
+                    sampler.clearSample();
+            }
+
+            isDone = true;
+        });
+
+    do
+    {
+        const auto note = play (57, 1000);
+        EXPECT_TRUE (isFinite (note) && measurePeak (note) < 4.0);
+    } while (! isDone);
+}
