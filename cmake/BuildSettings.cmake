@@ -1,5 +1,7 @@
-# The addresses that the instrument shows or opens. A distributor sets them when configuring, for instance with
-# -DBRONTAL_SUPPORT_ADDRESS=help@example.com; the code reads them from the generated "BuildSettings.h".
+# The build number and the addresses that the instrument shows or opens. A distributor sets them when configuring, as
+# with -DBRONTAL_SUPPORT_ADDRESS=help@example.com; the code reads them from the generated "BuildSettings.h".
+
+set(BRONTAL_BUILD_NUMBER "1" CACHE STRING "Follows the version in the welcome panel")
 
 set(BRONTAL_SUPPORT_ADDRESS "support@example.org" CACHE STRING "The contact that ends the failure alerts")
 

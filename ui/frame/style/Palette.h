@@ -29,6 +29,7 @@ inline const juce::Colour dialogDim { 0xd90a0a0a };
 // Text
 inline const juce::Colour text { 0xff838383 };
 inline const juce::Colour caption { 0xfffffaf8 };
+inline const juce::Colour makerLogo { 0xffdddddd };
 inline const juce::Colour inactive { 0xff646464 };
 inline const juce::Colour inactiveHovered { 0xffacacac };
 

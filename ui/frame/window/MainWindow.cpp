@@ -1,9 +1,13 @@
 #include "ui/frame/window/MainWindow.h"
 
+#include "icons/legato.h"
+#include "icons/settings.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/frame/window/EditorSize.h"
+#include "ui/frame/window/WelcomePanel.h"
+#include "ui/panels/legato/LegatoWindow.h"
 
 namespace
 {
@@ -29,11 +33,21 @@ void fadeByProxy (juce::Component& component, float finalAlpha, int milliseconds
 }
 } // namespace
 
-VDMainWindow::VDMainWindow (OMB_EditorInterface& editorToUse) : editor (editorToUse)
+VDMainWindow::VDMainWindow (OMB_EditorInterface& editorToUse)
+    : editor (editorToUse), legatoButton (editor, Palette::sampler, *Icons::legato(), "glide",
+                                          OMB_ImageParameterButton::TextSide::right, HelpTip::glideSettings),
+      settingsButton (editor, Palette::sampler, *Icons::settings(), "settings",
+                      OMB_ImageParameterButton::TextSide::right, HelpTip::settings)
 {
     // The spare row and column keep the edge covered where the zoom ends between two pixels.
     setSize (EditorSize::width + 1, EditorSize::height + 1);
     setOpaque (true);
+
+    addPanel (topBar, { 0, 0 });
+    addPanel (compressorPanel, { 730, 370 });
+    addPanel (distortionPanel, { 500, 370 });
+
+    topBar.addActionListener (this);
 
     addBottomRow();
 }
@@ -54,9 +68,15 @@ void VDMainWindow::addBottomRow()
         addAndMakeVisible (child);
     };
 
+    add (helpButton, 901, 20);
     add (helpLabel, 61, 840);
+    add (legatoButton, 36, 60);
+    add (settingsButton, 106, 84);
+
     helpLabel.setComponentID ("help label");
     helpLabel.setJustificationType (juce::Justification::centredRight);
+
+    legatoButton.onClick = [this] { showLegatoWindow(); };
 }
 
 void VDMainWindow::paint (juce::Graphics& g)
@@ -86,7 +106,11 @@ void VDMainWindow::openDialog()
 
 void VDMainWindow::actionListenerCallback (const juce::String& action)
 {
-    if (action == Action::hidePanel || action == Action::hidePresetBrowser)
+    if (action == Action::showWelcomePanel)
+    {
+        openOverlay<VDWelcomePanel>();
+    }
+    else if (action == Action::hidePanel || action == Action::hidePresetBrowser)
     {
         browserOpen = false;
         hideTopOverlay();
@@ -123,6 +147,11 @@ void VDMainWindow::hideTopOverlay()
 }
 
 // ---- Call-outs
+
+void VDMainWindow::showLegatoWindow()
+{
+    showCallOut (std::make_unique<OMB_LegatoWindow> (editor), legatoButton);
+}
 
 void VDMainWindow::showCallOut (std::unique_ptr<juce::Component> content, const juce::Component& opener)
 {

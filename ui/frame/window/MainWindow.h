@@ -1,8 +1,12 @@
 #pragma once
 
-#include "ui/frame/style/DerivedLookAndFeels.h"
+#include "ui/frame/controls/ImageParameterButton.h"
 #include "ui/frame/style/HelpTipClient.h"
 #include "ui/frame/window/CallOut.h"
+#include "ui/frame/window/HelpButton.h"
+#include "ui/frame/window/TopBar.h"
+#include "ui/panels/effects/CompressorPanel.h"
+#include "ui/panels/effects/DistortionPanel.h"
 
 class OMB_EditorInterface;
 
@@ -39,13 +43,20 @@ private:
     template <typename Dialog>
     void openDialog();
 
+    void showLegatoWindow();
     void showCallOut (std::unique_ptr<juce::Component> content, const juce::Component& opener);
 
     OMB_EditorInterface& editor;
     juce::TooltipWindow tooltipWindow;
     HelpTipClient bareArea { editor, *this };
 
+    VDTopBar topBar { editor };
+    OMB_CompressorPanel compressorPanel { editor };
+    OMB_DistortionPanel distortionPanel { editor };
+
     juce::Label helpLabel;
+    HelpButton helpButton { editor };
+    OMB_ImageParameterButton legatoButton, settingsButton;
 
     std::vector<std::unique_ptr<juce::Component>> overlays; ///< The last one is on top.
     bool browserOpen = false;
