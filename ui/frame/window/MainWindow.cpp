@@ -2,6 +2,7 @@
 
 #include "icons/legato.h"
 #include "icons/settings.h"
+#include "ui/browser/samples/SampleToFactoryDialog.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/style/Palette.h"
@@ -109,6 +110,10 @@ void VDMainWindow::actionListenerCallback (const juce::String& action)
     if (action == Action::showWelcomePanel)
     {
         openOverlay<VDWelcomePanel>();
+    }
+    else if (action == Action::showSampleToFactoryDialog)
+    {
+        openDialog<OMB_SampleToFactoryDialog>();
     }
     else if (action == Action::hidePanel || action == Action::hidePresetBrowser)
     {
