@@ -45,10 +45,13 @@ VDMainWindow::VDMainWindow (OMB_EditorInterface& editorToUse)
     setOpaque (true);
 
     addPanel (topBar, { 0, 0 });
+    addPanel (meteringPanel, { 500, 70 });
+    addPanel (soundPanel, { 40, 70 });
     addPanel (compressorPanel, { 730, 370 });
     addPanel (distortionPanel, { 500, 370 });
 
     topBar.addActionListener (this);
+    soundPanel.addActionListener (this);
 
     addBottomRow();
 }

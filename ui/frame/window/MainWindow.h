@@ -7,6 +7,8 @@
 #include "ui/frame/window/TopBar.h"
 #include "ui/panels/effects/CompressorPanel.h"
 #include "ui/panels/effects/DistortionPanel.h"
+#include "ui/panels/master/MeteringPanel.h"
+#include "ui/panels/sound/SoundPanel.h"
 
 class OMB_EditorInterface;
 
@@ -51,6 +53,8 @@ private:
     HelpTipClient bareArea { editor, *this };
 
     VDTopBar topBar { editor };
+    OMB_MeteringPanel meteringPanel { editor };
+    OMB_SoundPanel soundPanel { editor };
     OMB_CompressorPanel compressorPanel { editor };
     OMB_DistortionPanel distortionPanel { editor };
 
