@@ -2,12 +2,24 @@
 
 #include <span>
 
+namespace
+{
+bool isReadable (const juce::AudioFormatReader& reader)
+{
+    // JUCE's WAV and AIFF readers never return from a frame that is larger than their buffer.
+    constexpr unsigned maxChannels = 256, maxBits = 32;
+
+    return std::isfinite (reader.sampleRate) && reader.sampleRate > 0.0 && reader.numChannels > 0
+           && reader.numChannels <= maxChannels && reader.bitsPerSample <= maxBits;
+}
+} // namespace
+
 int omb::countFrames (const juce::AudioFormatReader& reader, double seconds)
 {
     // Bounds the memory that a header can ask for, and keeps every frame's number exact as a float.
     constexpr double highestRealRate = 768000.0;
 
-    if (! std::isfinite (reader.sampleRate) || reader.sampleRate <= 0.0 || reader.numChannels == 0)
+    if (! isReadable (reader))
         return 0;
 
     const auto wanted = static_cast<juce::int64> (std::min (reader.sampleRate, highestRealRate) * seconds);

@@ -173,6 +173,19 @@ TEST_F (SampleManager, DamagedFileIsImportedWholeOrNotAtAll)
     EXPECT_EQ (manager.getNumSamples(), libraryFile ("Samples/Imported").getNumberOfChildFiles (juce::File::findFiles));
 }
 
+TEST_F (SampleManager, FileThatClaimsThousandsOfChannelsIsRefused)
+{
+    juce::MemoryBlock contents;
+    const auto file = tone ("a.wav", 110.0);
+    file.loadFileAsData (contents);
+
+    constexpr std::size_t highByteOfChannelCount = 11;
+    contents[std::string_view (contents.begin(), contents.getSize()).find ("fmt ") + highByteOfChannelCount] = 0x12;
+    ASSERT_TRUE (file.replaceWithData (contents.getData(), contents.getSize()));
+
+    EXPECT_EQ (importFile (file), nullptr);
+}
+
 TEST_F (SampleManager, FailedCopyLeavesNoRecord)
 {
     const auto lost = install (makeRecord ("lost", "Imported"), 0.0);
