@@ -7,6 +7,7 @@
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/frame/window/EditorSize.h"
+#include "ui/frame/window/SettingsWindow.h"
 #include "ui/frame/window/WelcomePanel.h"
 #include "ui/panels/legato/LegatoWindow.h"
 
@@ -77,10 +78,10 @@ void VDMainWindow::addBottomRow()
     add (legatoButton, 36, 60);
     add (settingsButton, 106, 84);
 
-    helpLabel.setComponentID ("help label");
     helpLabel.setJustificationType (juce::Justification::centredRight);
 
     legatoButton.onClick = [this] { showLegatoWindow(); };
+    settingsButton.onClick = [this] { showSettings(); };
 }
 
 void VDMainWindow::paint (juce::Graphics& g)
@@ -155,6 +156,11 @@ void VDMainWindow::hideTopOverlay()
 }
 
 // ---- Call-outs
+
+void VDMainWindow::showSettings()
+{
+    showCallOut (std::make_unique<VDSettingsWindow> (editor), settingsButton);
+}
 
 void VDMainWindow::showLegatoWindow()
 {

@@ -45,6 +45,7 @@ private:
     template <typename Dialog>
     void openDialog();
 
+    void showSettings();
     void showLegatoWindow();
     void showCallOut (std::unique_ptr<juce::Component> content, const juce::Component& opener);
 
@@ -58,7 +59,7 @@ private:
     OMB_CompressorPanel compressorPanel { editor };
     OMB_DistortionPanel distortionPanel { editor };
 
-    juce::Label helpLabel;
+    juce::Label helpLabel { "Help Label" };
     HelpButton helpButton { editor };
     OMB_ImageParameterButton legatoButton, settingsButton;
 
