@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
+
 enum class LevelId
 {
     synth = 0,
@@ -26,5 +28,16 @@ struct OMB_ModuleDescriptor
     /** Such as "kModule_Synthvoice_0_ADSR1". */
     juce::String getKey() const;
 };
+
+/** Every slot, in the order of processing. */
+constexpr auto allModuleIds = []
+{
+    std::array<OMB_ModuleId, numModules> ids {};
+
+    for (size_t slot = 0; slot < ids.size(); ++slot)
+        ids[slot] = static_cast<OMB_ModuleId> (slot);
+
+    return ids;
+}();
 
 const OMB_ModuleDescriptor& describeModule (OMB_ModuleId) noexcept;

@@ -90,6 +90,7 @@ public:
 
 private:
     void setSpectrumResolution (int setting);
+    std::array<Analyser<float>*, 3> getAnalysers() const noexcept;
     void chooseNoteModeOnFirstRun();
     void applyStoredSettings();
 

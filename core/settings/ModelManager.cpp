@@ -100,8 +100,7 @@ void OMB_ModelManager::setAndSave (juce::StringRef key, const juce::var& value)
 
 void OMB_ModelManager::saveSettings() const
 {
-    const auto text = savedSettings.createXml ("settings")->toString();
-    std::ignore = omb::replaceFile (getSettingsFile(), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+    std::ignore = omb::replaceFile (getSettingsFile(), *savedSettings.createXml ("settings"));
 }
 
 void OMB_ModelManager::applySettingsToParameters()

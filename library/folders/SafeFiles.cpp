@@ -49,6 +49,12 @@ bool replaceFile (const juce::File& target, const juce::MemoryBlock& contents)
                         { return contents.isEmpty() || stream.write (contents.getData(), contents.getSize()); });
 }
 
+bool replaceFile (const juce::File& target, const juce::XmlElement& document)
+{
+    const auto text = document.toString();
+    return replaceFile (target, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+}
+
 bool copyFile (const juce::File& source, const juce::File& target)
 {
     if (source == target)

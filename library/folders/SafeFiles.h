@@ -16,6 +16,9 @@ namespace omb
 
 [[nodiscard]] bool replaceFile (const juce::File& target, const juce::MemoryBlock& contents);
 
+/** Writes the document as UTF-8 text. */
+[[nodiscard]] bool replaceFile (const juce::File& target, const juce::XmlElement& document);
+
 /** Succeeds at once when both name the same file. */
 [[nodiscard]] bool copyFile (const juce::File& source, const juce::File& target);
 

@@ -1,0 +1,83 @@
+#include "library/folders/FileManager.h"
+#include "library/folders/SafeFiles.h"
+#include "tests/support/TemporaryLibrary.h"
+
+#include <gtest/gtest.h>
+
+#if JUCE_LINUX
+    #include <csignal>
+    #include <sys/resource.h>
+#endif
+
+TEST (LibraryFolders, ANewLibraryGetsItsFolders)
+{
+    EXPECT_EQ (OMB_FileManager::getInstance()->getRootFolder(), libraryFile());
+    EXPECT_TRUE (libraryFile ("Patches").isDirectory());
+    EXPECT_TRUE (libraryFile ("Samples/Imported").isDirectory());
+}
+
+TEST (LibraryFolders, BanksAreInNaturalOrderAndPresetsOfOneNameAllCount)
+{
+    for (const auto* path : { "bank 10/x.veld", "Bank 2/x.veld", "acid/Old/Y.veld", "acid/a.veld", "acid/notes.txt" })
+        ASSERT_TRUE (libraryFile ("Patches").getChildFile (path).create());
+
+    const auto& folders = *OMB_FileManager::getInstance();
+    EXPECT_EQ (folders.getBankNames().joinIntoString (","), "acid,Bank 2,bank 10,Old");
+
+    ASSERT_TRUE (libraryFile ("Patches/folder.veld").createDirectory());
+    juce::StringArray found;
+
+    for (const auto& file : folders.findPresetFiles())
+        found.add (file.getParentDirectory().getFileName() + "/" + file.getFileName());
+
+    EXPECT_EQ (found.joinIntoString (","), "Old/Y.veld,acid/a.veld,Bank 2/x.veld,bank 10/x.veld");
+}
+
+TEST (SafeFiles, AWriterThatGivesUpLeavesTheOldFileAndNothingElse)
+{
+    const TemporaryFolder folder;
+    const auto file = folder / "new/state";
+    ASSERT_TRUE (omb::replaceFile (file, juce::MemoryBlock ("old", 3)));
+
+    EXPECT_FALSE (omb::replaceFile (file, [] (juce::OutputStream& stream) { return ! stream.writeString ("half"); }));
+    EXPECT_FALSE (omb::copyFile (folder / "missing", file));
+    EXPECT_FALSE (omb::copyFile (file, file.getParentDirectory()));
+
+    EXPECT_EQ (file.loadFileAsString(), "old");
+    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+#if JUCE_LINUX
+TEST (LibraryFolders, WithoutTheVariableTheRootIsInTheUsersDataFolder)
+{
+    const ScopedEnvironmentVariable noRoot (OMB_FileManager::rootVariable, {});
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), juce::File ("~/.local/share/OMB/Brontal"));
+
+    const ScopedEnvironmentVariable dataHome ("XDG_DATA_HOME", "/my data");
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), juce::File ("/my data/OMB/Brontal"));
+}
+
+TEST (SafeFiles, AFullDiskLeavesTheOldFile)
+{
+    const TemporaryFolder folder;
+    ASSERT_TRUE ((folder / "state").replaceWithText ("old"));
+
+    rlimit usual {};
+    getrlimit (RLIMIT_FSIZE, &usual);
+    const rlimit tiny { 100, usual.rlim_max };
+    const auto usualHandler = std::signal (SIGXFSZ, SIG_IGN);
+
+    // One size stays in the stream's buffer until the end, and the other does not.
+    for (const size_t size : { 1000, 1000000 })
+    {
+        setrlimit (RLIMIT_FSIZE, &tiny);
+        const auto replaced = omb::replaceFile (folder / "state", juce::MemoryBlock (size, true));
+        setrlimit (RLIMIT_FSIZE, &usual);
+
+        EXPECT_FALSE (replaced);
+        EXPECT_EQ ((folder / "state").loadFileAsString(), "old");
+    }
+
+    std::signal (SIGXFSZ, usualHandler);
+}
+#endif
