@@ -8,7 +8,7 @@ namespace
 constexpr auto windowXKey = "windowX";
 constexpr auto windowYKey = "windowY";
 constexpr int noPosition = -100;
-constexpr int menuBarHeight = 20;
+constexpr int optionsBarHeight = 20;
 
 bool isKeyDown (char key)
 {
@@ -60,7 +60,7 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     commandManager.registerAllCommandsForTarget (this);
     commandManager.registerAllCommandsForTarget (juce::JUCEApplication::getInstance());
     setApplicationCommandManagerToWatch (&commandManager);
-    setMenuBar (this, menuBarHeight);
+    setMenuBar (this, optionsBarHeight);
 
     showEditor();
     restorePosition();

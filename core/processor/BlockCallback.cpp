@@ -70,11 +70,7 @@ void VeldoAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 void VeldoAudioProcessor::followHostTempo()
 {
     const auto* host = getPlayHead();
-
-    if (host == nullptr)
-        return;
-
-    const auto position = host->getPosition();
+    const auto position = host != nullptr ? host->getPosition() : juce::nullopt;
     const auto reported = static_cast<float> (position ? position->getBpm().orFallback (0.0) : 0.0);
     const auto tempo = std::isfinite (reported) && reported > 0.0f ? reported : defaultTempo;
 

@@ -89,6 +89,8 @@ public:
                                                            float) override;
 
 private:
+    using AudioProcessor::getParameter; // JUCE's old namesake, which answers a value.
+
     void setSpectrumResolution (int setting);
     std::array<Analyser<float>*, 3> getAnalysers() const noexcept;
     void chooseNoteModeOnFirstRun();

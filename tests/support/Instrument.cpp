@@ -5,13 +5,6 @@
 Instrument::Instrument (double rate, int samplesPerBlock, int channels)
     : sampleRate (rate), blockSize (samplesPerBlock), block (channels, samplesPerBlock)
 {
-    // Every real host has a transport, and the glide takes its time from the tempo.
-    static struct StoppedTransport : juce::AudioPlayHead
-    {
-        juce::Optional<PositionInfo> getPosition() const override { return {}; }
-    } transport;
-
-    processor.setPlayHead (&transport);
     processor.setPlayConfigDetails (0, channels, sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);
     render (1);
