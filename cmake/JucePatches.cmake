@@ -39,6 +39,13 @@ function(brontal_patch_juce module file)
     set_property(SOURCE ${copy}/${module}.cpp APPEND PROPERTY INCLUDE_DIRECTORIES ${original} ${original}/${folder})
 endfunction()
 
+# Numbers are written through a stream that follows the process's locale, and hosts set a decimal comma. A preset saved
+# under one would read back as zeros.
+brontal_patch_juce(juce_core text/juce_String.cpp
+    "std::ostream o (this);"
+    "std::ostream o (this);
+     o.imbue (std::locale::classic());")
+
 # Packs carry images, and a damaged one crashes or hangs each of the three loaders. With these patches it gives no
 # image, and neither does one that is wider or higher than this.
 set(max_image_side 4096)
