@@ -1,0 +1,273 @@
+#include "library/folders/SafeFiles.h"
+#include "library/presets/Bank.h"
+#include "library/presets/BankExportManager.h"
+#include "library/presets/PresetManager.h"
+#include "library/presets/WrappedXml.h"
+#include "library/samples/SampleManager.h"
+#include "tests/support/AudioFiles.h"
+#include "tests/support/FactoryLibrary.h"
+#include "tests/support/Instrument.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/TemporaryLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Entries = std::vector<std::pair<juce::String, juce::MemoryBlock>>;
+
+// Places in a ZIP file's directory entry.
+constexpr int sizeField = 24, attributesField = 38;
+
+juce::MemoryBlock bytes (const juce::String& text)
+{
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
+Entries::value_type manifest (const juce::String& bank, const juce::String& samplePath = {})
+{
+    juce::XmlElement document ("brontal_pack");
+    document.setAttribute ("name", bank);
+
+    if (samplePath.isNotEmpty())
+    {
+        OMB_SampleInfo record;
+        record.uuid = "0123";
+        record.local_path = samplePath;
+        document.addChildElement (record.toPropertySet().createXml ("sample").release());
+    }
+
+    return { "brontal-pack.xml", omb::wrapXml (document) };
+}
+
+juce::MemoryBlock zip (const Entries& entries)
+{
+    juce::ZipFile::Builder builder;
+
+    for (const auto& [name, contents] : entries)
+        builder.addEntry (std::make_unique<juce::MemoryInputStream> (contents, true).release(), 4, name,
+                          juce::Time::getCurrentTime());
+
+    juce::MemoryOutputStream stream;
+    builder.writeToStream (stream, nullptr);
+    return stream.getMemoryBlock();
+}
+
+/** Overwrites a field of the last entry. */
+juce::MemoryBlock forge (juce::MemoryBlock archive, int field, juce::uint32 value)
+{
+    const auto entry = std::string_view (archive.begin(), archive.getSize()).rfind ("PK\1\2");
+    archive.copyFrom (&value, static_cast<int> (entry) + field, sizeof (value));
+    return archive;
+}
+
+juce::StringArray listEntries (const juce::File& pack)
+{
+    const juce::ZipFile archive (pack);
+    juce::StringArray names;
+
+    for (int index = 0; index < archive.getNumEntries(); ++index)
+        names.add (archive.getEntry (index)->filename);
+
+    names.sort (false);
+    return names;
+}
+
+/** Every file in and beside the library but its database, with its size. */
+juce::StringArray takeStock()
+{
+    juce::StringArray stock;
+
+    for (const auto& file : libraryFile ("..").findChildFiles (juce::File::findFiles, true))
+        if (! file.hasFileExtension ("db"))
+            stock.add (file.getFullPathName() + " " + juce::String (file.getSize()));
+
+    stock.sort (false);
+    return stock;
+}
+
+class Packs : public testing::Test
+{
+protected:
+    OMB_BankExportManager& packs() { return instrument->processor.getBankExportManager(); }
+    OMB_PresetManager& presets() { return instrument->processor.getPresetManager(); }
+    OMB_LevelManagerInterface& engine() { return instrument->engine(); }
+
+    PackResult import (const juce::MemoryBlock& archive)
+    {
+        EXPECT_TRUE (omb::replaceFile (pack, archive));
+        return packs().importPack (pack, importedName);
+    }
+
+    /** Saves the current sound, with a new sample "tone.wav" under a tag of its own. */
+    void saveWithTone (const juce::String& name, double hertz)
+    {
+        const auto imported =
+            engine().importSampleFiles ({ writeToneFile (outside / "tone.wav", hertz).getFullPathName() }, false);
+        ASSERT_TRUE (instrument->processor.getSampleManager().refileSample (*imported.at (0), "tone", name));
+        ASSERT_TRUE (
+            engine().loadSampleByUuid (imported[0]->getInfo().uuid, OMB_LevelManagerInterface::storedRootNote, false));
+        ASSERT_TRUE (presets().saveNewPreset (name, "Mine"));
+    }
+
+    /** A note of each preset in a bank, each from a new instrument. */
+    std::vector<Signal> playBank (const juce::String& bank)
+    {
+        std::vector<Signal> notes;
+        auto files = omb::getBankFolder (bank).findChildFiles (juce::File::findFiles, false, "*.veld");
+        files.sort();
+
+        for (const auto& file : files)
+        {
+            instrument.emplace();
+            presets().loadPreset (OMB_Preset (file));
+            instrument->noteOn (36);
+            notes.push_back (instrument->render (8192).left);
+        }
+
+        instrument.reset();
+        return notes;
+    }
+
+    const TemporaryFolder outside;
+    const juce::File pack = outside / "test.brontpack";
+    juce::String importedName;
+    std::optional<Instrument> instrument { std::in_place };
+};
+} // namespace
+
+TEST_F (Packs, ABankSoundsTheSameInAnEmptyLibraryThoughItsSamplesShareAName)
+{
+    installFactoryLibrary();
+    instrument.emplace();
+    ASSERT_TRUE (presets().saveNewPreset ("Installed", "Mine"));
+    saveWithTone ("Low", 55.0);
+    saveWithTone ("High", 110.0);
+    ASSERT_TRUE (presets().saveNewPreset ("High again", "Mine"));
+
+    ASSERT_EQ (packs().exportPack ("Mine", pack), PackResult::exported);
+    EXPECT_EQ (
+        listEntries (pack).joinIntoString ("|"),
+        "High again.veld|High.veld|Installed.veld|Low.veld|Warm Drum.wav|brontal-pack.xml|tone (2).wav|tone.wav");
+    const auto original = playBank ("Mine");
+
+    const TemporaryLibrary empty;
+    instrument.emplace();
+
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ (packs().importPack (pack, importedName), PackResult::imported);
+
+    EXPECT_EQ (importedName, "Mine");
+    EXPECT_EQ (presets().getNumFilteredPresets(), 4);
+    EXPECT_FALSE (libraryFile ("Temp").exists());
+    juce::StringArray records;
+
+    for (const auto& record : instrument->processor.getSampleManager().getSamples())
+        records.add (record.source + " " + record.local_path);
+
+    EXPECT_EQ (records, juce::StringArray ("factory /Bass Drums/Warm Drum.wav", "DizuzIzorudud /Mine/tone.wav",
+                                           "DizuzIzorudud /Mine/tone (2).wav"));
+
+    const auto copy = playBank ("Mine");
+    ASSERT_EQ (copy.size(), original.size());
+
+    for (size_t index = 0; index < copy.size(); ++index)
+    {
+        EXPECT_GT (measureRms (copy[index]), 0.01);
+        EXPECT_EQ (maxDifference (copy[index], original[index]), 0.0);
+    }
+}
+
+TEST_F (Packs, AFailedExportLeavesAnEarlierPack)
+{
+    ASSERT_TRUE (pack.replaceWithText ("earlier") && libraryFile ("Patches/Empty/bank.png").create());
+    ASSERT_TRUE (presets().saveNewPreset ("a", "Full"));
+
+    for (const auto* bank : { "Empty", "Favorites", ".." })
+        EXPECT_EQ (packs().exportPack (bank, pack), PackResult::noPresets) << bank;
+
+    EXPECT_EQ (packs().exportPack ("Full", pack.getChildFile ("below a file")), PackResult::exportFailed);
+    EXPECT_EQ (pack.loadFileAsString(), "earlier");
+}
+
+TEST_F (Packs, ImportInstallsPresetsImagesAndThirdPartyFilesAndNothingElse)
+{
+    EXPECT_EQ (import (zip ({ manifest ("New"),
+                              { "a.veld", bytes ("1") },
+                              { "bank.png", bytes ("2") },
+                              { "run.sh", bytes ("3") },
+                              { "ThirdParty/", {} },
+                              { "ThirdParty\\Maker/b.txt", bytes ("4") },
+                              { "Deeper/c.veld", bytes ("5") } })),
+               PackResult::imported);
+
+    EXPECT_EQ (libraryFile ("Patches/New").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+    EXPECT_EQ (libraryFile ("Patches/New/bank.png").loadFileAsString(), "2");
+    EXPECT_EQ (libraryFile ("ThirdParty/Maker/b.txt").loadFileAsString(), "4");
+    EXPECT_TRUE (engine().getSampleTags().contains ("New"));
+}
+
+TEST_F (Packs, AHostileOrDamagedPackChangesNoFile)
+{
+    using enum PackResult;
+    saveWithTone ("Kept", 55.0);
+    ASSERT_TRUE (libraryFile ("Samples/Blocked").create());
+    const auto before = takeStock();
+    const Entries::value_type preset { "Kept.veld", bytes ("new contents") };
+    const auto sound = zip ({ manifest ("Mine"), preset });
+    const auto absolutePath = libraryFile ("../escaped").getFullPathName();
+
+    const std::tuple<const char*, juce::MemoryBlock, PackResult> cases[] {
+        { "no ZIP", bytes ("text"), manifestMissing },
+        { "cut short", { sound.getData(), sound.getSize() / 2 }, manifestMissing },
+        { "no manifest", zip ({ preset }), manifestMissing },
+        { "damaged manifest", zip ({ { "brontal-pack.xml", bytes ("<brontal_pack/>") }, preset }), manifestMissing },
+        { "climbing entry", zip ({ manifest ("Mine"), preset, { "../../../../escaped", {} } }), importFailed },
+        { "entry climbing later", zip ({ manifest ("Mine"), { "a\\..\\..\\..\\..\\..\\escaped", {} } }), importFailed },
+        { "absolute entry", zip ({ manifest ("Mine"), { absolutePath, {} } }), importFailed },
+        { "symbolic link", forge (sound, attributesField, 0xa1ed0000), importFailed },
+        { "short entry", forge (sound, sizeField, 100000), importFailed },
+        { "climbing bank", zip ({ manifest (".."), preset }), importFailed },
+        { "absolute bank", zip ({ manifest (absolutePath), preset }), importFailed },
+        { "climbing sample", zip ({ manifest ("Mine", "/../../escaped"), { "escaped", bytes ("x") }, preset }),
+          importFailed },
+        { "absent sample", zip ({ manifest ("Mine", "/Kept/tone.wav"), preset }), importFailed },
+        { "no room for samples", zip ({ manifest ("Blocked"), preset }), sampleFolderFailed },
+    };
+
+    for (const auto& [description, archive, result] : cases)
+    {
+        EXPECT_EQ (import (archive), result) << description;
+        EXPECT_EQ (takeStock(), before) << description;
+    }
+
+    // None of their files joins the next import, and its sample cannot take the place of the user's.
+    const auto toneSize = libraryFile ("Samples/Kept/tone.wav").getSize();
+    EXPECT_EQ (import (zip ({ manifest ("Next", "/Kept/tone.wav"), { "tone.wav", bytes ("other") } })), imported);
+    EXPECT_EQ (libraryFile ("Patches/Next").getNumberOfChildFiles (juce::File::findFiles), 0);
+    EXPECT_EQ (libraryFile ("Samples/Kept/tone.wav").getSize(), toneSize);
+}
+
+TEST_F (Packs, ACoverMustBeAWholeImageOfEightyPixelsSquare)
+{
+    const MessageLog messages (packs(), Delivery::asynchronous);
+    const auto chosen = outside / "chosen.png";
+    const auto choose = [&] (const char* bank, int width, int height)
+    {
+        EXPECT_TRUE (omb::writeBankImage (chosen, juce::Image (juce::Image::RGB, width, height, true)));
+        return packs().setBankImage (bank, chosen);
+    };
+
+    ASSERT_TRUE (presets().createBankFolder ("Bank") && libraryFile ("Patches/Blocked/bank.png").createDirectory());
+    EXPECT_EQ (choose ("Bank", 80, 80), PackResult::imageUpdated);
+    EXPECT_EQ (choose ("Bank", 80, 81), PackResult::imageWrongSize);
+    EXPECT_EQ (choose ("Favorites", 80, 80), PackResult::noSuchBank);
+    EXPECT_EQ (choose ("Blocked", 80, 80), PackResult::imageNotWritten);
+
+    ASSERT_TRUE (chosen.replaceWithData ("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ (packs().setBankImage ("Bank", chosen), PackResult::imageInvalid);
+
+    EXPECT_EQ (omb::loadBankImage (libraryFile ("Patches/Bank/bank.png")).getBounds(), juce::Rectangle (80, 80));
+    dispatchPendingMessages();
+    EXPECT_EQ (messages.types(), std::vector { MessageType::bankImageChanged });
+}

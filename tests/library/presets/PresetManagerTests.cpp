@@ -1,0 +1,399 @@
+#include "library/presets/PresetDocument.h"
+#include "library/presets/PresetManager.h"
+#include "library/presets/WrappedXml.h"
+#include "library/samples/Sample.h"
+#include "tests/support/FactoryLibrary.h"
+#include "tests/support/Instrument.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/TemporaryLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+using Names = juce::StringArray;
+
+/** The default sound under a new identity, at a path below Patches. */
+OMB_Preset writePreset (const juce::String& path, const juce::String& storedName = {})
+{
+    const auto file = libraryFile ("Patches/" + path + ".veld");
+    const auto document = omb::createDefaultPresetXml();
+    auto* info = document->getChildByName ("info");
+    info->setAttribute ("name", storedName.isEmpty() ? file.getFileNameWithoutExtension() : storedName);
+    info->setAttribute ("uuid", juce::Uuid().toString());
+    EXPECT_TRUE (omb::writeWrappedXml (file, *document));
+    return OMB_Preset (file);
+}
+
+class PresetManager : public testing::Test
+{
+protected:
+    OMB_PresetManager& start()
+    {
+        instrument.emplace();
+        return presets();
+    }
+
+    OMB_PresetManager& presets() { return instrument->processor.getPresetManager(); }
+    OMB_LevelManagerInterface& engine() { return instrument->engine(); }
+    OMB_Parameter& parameter (ParameterId id) { return instrument->parameter (id); }
+    juce::String currentName() { return presets().getCurrentPreset().name; }
+
+    Names listed()
+    {
+        Names names;
+
+        for (const auto* entry : presets().getFilteredPresets())
+            names.add (entry->name);
+
+        return names;
+    }
+
+    /** Renders the block that takes a selection, and waits for its load. */
+    void loadSelection()
+    {
+        instrument->render (64);
+        ASSERT_TRUE (runMessageLoopUntil ([this] { return isSettled(); }));
+    }
+
+    bool isSettled() { return ! presets().isLoadPending() && ! instrument->processor.isProcessingSuspended(); }
+
+    void restore (const juce::String& children)
+    {
+        instrument->setState (omb::wrapXml (
+            *juce::parseXML ("<stateinformation><veldo_preset>" + children + "</veldo_preset></stateinformation>")));
+    }
+
+    std::optional<Instrument> instrument;
+};
+} // namespace
+
+TEST_F (PresetManager, StartsWithTheFirstFileOrElseTheDefaultPreset)
+{
+    EXPECT_EQ (start().getCurrentPreset().uuid, "cd0137eb3bb64743b3928d64f40fbee8");
+    EXPECT_EQ (presets().getCurrentFilteredIndex(), -1);
+    presets().selectAdjacentPreset (false);
+    EXPECT_FALSE (presets().isLoadPending());
+
+    writePreset ("A/Second");
+    const auto first = writePreset ("B/First");
+    EXPECT_EQ (start().getCurrentBankName(), "B");
+    EXPECT_EQ (currentName(), "First");
+
+    ASSERT_TRUE (first.path.replaceWithText ("damaged"));
+    EXPECT_EQ (start().getCurrentPreset().name, "Default");
+}
+
+TEST_F (PresetManager, ListsThePresetsOfAnySelectedTagInFileNameOrder)
+{
+    writePreset ("Low/c");
+    writePreset ("Low/a");
+    const auto starred = writePreset ("High/b");
+    writePreset ("High/d");
+    ASSERT_TRUE (start().setPresetFavorite (starred, true));
+    EXPECT_EQ (listed(), Names ("a", "b", "c", "d"));
+    EXPECT_EQ (presets().getTagNames(), Names ("High", "Low", "Favorites"));
+
+    presets().addSelectedTag ("Favorites");
+    EXPECT_EQ (listed(), Names ("b"));
+    presets().addSelectedTag ("Low");
+    presets().addSelectedTag ("Low");
+    EXPECT_EQ (listed(), Names ("a", "b", "c"));
+
+    // A preset that loses its star stays in view until the list is filtered again.
+    ASSERT_TRUE (presets().setPresetFavorite (starred, false));
+    EXPECT_EQ (listed(), Names ("a", "b", "c"));
+    presets().removeSelectedTag ("Low");
+    EXPECT_EQ (listed(), Names());
+}
+
+TEST_F (PresetManager, StepsRoundTheListInBothDirections)
+{
+    for (const auto* path : { "One/a", "Two/b", "Two/c" })
+        writePreset (path);
+
+    start().selectFilteredPreset (0);
+    EXPECT_FALSE (presets().isLoadPending());
+
+    const auto step = [this] (bool previous)
+    {
+        presets().selectAdjacentPreset (previous);
+        loadSelection();
+        return currentName();
+    };
+
+    EXPECT_EQ (step (true), "c");
+    EXPECT_EQ (step (true), "b");
+    EXPECT_EQ (step (false), "c");
+    EXPECT_EQ (step (false), "a");
+
+    presets().addSelectedTag ("Two");
+    EXPECT_EQ (step (true), "b");
+}
+
+TEST_F (PresetManager, LoadsTheChosenPresetWithoutAudioAndWhateverBecomesOfTheList)
+{
+    writePreset ("One/a");
+    writePreset ("Two/b");
+    const MessageLog messages (start(), Delivery::synchronous);
+
+    presets().selectFilteredPreset (1);
+    presets().addSelectedTag ("One");
+
+    ASSERT_TRUE (runMessageLoopUntil ([this] { return currentName() == "b" && isSettled(); }));
+    EXPECT_EQ (messages.types(), (std::vector { MessageType::presetChangeBegan, MessageType::presetChangeEnded }));
+}
+
+TEST_F (PresetManager, ResumesWithTheOldValuesWhenTheChosenFileIsGoneOrDamaged)
+{
+    writePreset ("Bank/a");
+    const auto gone = writePreset ("Bank/b"), damaged = writePreset ("Bank/c");
+    ASSERT_EQ (start().getNumFilteredPresets(), 3);
+    parameter (ParameterId::filterCutoff).setValue (0.25f);
+    ASSERT_TRUE (gone.path.deleteFile() && damaged.path.replaceWithText ("damaged"));
+
+    for (const auto& [index, name] : { std::pair (1, "a"), std::pair (2, "Untitled") })
+    {
+        presets().selectFilteredPreset (index);
+        loadSelection();
+        EXPECT_EQ (currentName(), name);
+        EXPECT_EQ (parameter (ParameterId::filterCutoff).getValue(), 0.25f);
+    }
+
+    EXPECT_EQ (damaged.path.loadFileAsString(), "damaged");
+}
+
+TEST_F (PresetManager, AChangeThatHasBegunIsFinishedForTheHostsStateOrOverruledByIt)
+{
+    installFactoryLibrary();
+    const MessageLog messages (start(), Delivery::synchronous);
+
+    {
+        // The job cannot run while this is held.
+        const juce::ScopedLock hold (presets().getChangeLock());
+        presets().selectFilteredPreset (1);
+        presets().startPendingLoad();
+        ASSERT_FALSE (engine().isSampleLoaded());
+
+        const auto state = presets().getStateXml();
+        EXPECT_EQ (state->getChildByName ("info")->getStringAttribute ("name"), listed()[1]);
+        EXPECT_NE (state->getChildByName ("sample"), nullptr);
+
+        presets().selectFilteredPreset (0);
+        presets().startPendingLoad();
+        restore (R"(<info name="From the host" uuid="1"/>)");
+    }
+
+    runMessageLoopFor (20);
+    EXPECT_EQ (currentName(), "From the host");
+    EXPECT_TRUE (isSettled());
+    EXPECT_EQ (messages.count (MessageType::presetChangeBegan), 2);
+    EXPECT_EQ (messages.count (MessageType::presetChangeEnded), 2);
+}
+
+TEST_F (PresetManager, TheAudioThreadNeverWaitsForAChange)
+{
+    writePreset ("Bank/a");
+    writePreset ("Bank/b");
+    start().selectFilteredPreset (1);
+
+    {
+        const juce::ScopedLock hold (presets().getChangeLock());
+        std::thread ([this] { instrument->render (64); }).join();
+        EXPECT_TRUE (presets().isLoadPending());
+    }
+
+    loadSelection();
+    EXPECT_EQ (currentName(), "b");
+}
+
+TEST_F (PresetManager, ChangesAgainAndAgainWhileOneThreadRendersAndAnotherSavesTheState)
+{
+    installFactoryLibrary();
+    const MessageLog messages (start(), Delivery::synchronous);
+    std::map<juce::String, juce::String> wholeStates;
+
+    for (const auto* entry : presets().getFilteredPresets())
+    {
+        presets().loadPreset (*entry);
+        wholeStates[entry->uuid] = presets().getStateXml()->toString();
+    }
+
+    std::jthread audio (
+        [this] (std::stop_token stop)
+        {
+            while (! stop.stop_requested())
+            {
+                instrument->noteOn (30);
+                EXPECT_TRUE (isFinite (instrument->render (256).left));
+                instrument->noteOff (30);
+                juce::Thread::sleep (1);
+            }
+        });
+
+    std::jthread host (
+        [&] (std::stop_token stop)
+        {
+            while (! stop.stop_requested())
+            {
+                const auto state = presets().getStateXml();
+                EXPECT_TRUE (state->toString()
+                             == wholeStates.at (state->getChildByName ("info")->getStringAttribute ("uuid")));
+                juce::Thread::sleep (2);
+            }
+        });
+
+    for (int round = 0; round < 30; ++round)
+    {
+        presets().selectAdjacentPreset (false);
+        presets().rescanPresets();
+        presets().updateFilteredList();
+
+        if (round % 3 == 0)
+            presets().loadPreset (*presets().getFilteredPreset (round / 3));
+        else
+            ASSERT_TRUE (runMessageLoopUntil ([this] { return isSettled(); }));
+    }
+
+    audio = {};
+    host = {};
+    ASSERT_TRUE (runMessageLoopUntil ([this] { return isSettled(); }));
+    EXPECT_EQ (messages.count (MessageType::presetChangeBegan), messages.count (MessageType::presetChangeEnded));
+}
+
+TEST_F (PresetManager, TheStateOfAnEditedPresetMakesASecondInstrumentRenderTheSameAudio)
+{
+    installFactoryLibrary();
+
+    for (const auto* name : { "Boom Slide", "Dub Weight", "Growler" })
+    {
+        start().loadPreset (OMB_Preset (name, "Factory"));
+        parameter (ParameterId::keyboardGlobalTune).setValue (0.6f);
+        engine().resetModules();
+
+        Instrument second;
+        second.setState (instrument->getState());
+        EXPECT_EQ (second.processor.getPresetManager().getCurrentFilteredIndex(), listed().indexOf (name));
+
+        const auto expected = instrument->play (31, 0.2, 0.1), restored = second.play (31, 0.2, 0.1);
+        EXPECT_GT (measureRms (expected.left), 0.05) << name;
+        EXPECT_EQ (maxDifference (restored.left, expected.left) + maxDifference (restored.right, expected.right), 0.0)
+            << name;
+    }
+}
+
+TEST_F (PresetManager, ADocumentGetsWhatOlderPresetsLackButCannotSetWhatIsNotAPresets)
+{
+    using enum ParameterId;
+    start();
+    const auto element = [this] (ParameterId id, const char* value)
+    { return "<parameter uniqueId='" + parameter (id).info.key + "' value='" + value + "'/>"; };
+
+    const auto tempo = parameter (keyboardBpm).getValue();
+    parameter (samplerStretchLength).setValue (1.0f);
+    parameter (samplerEnd).setValue (0.1f);
+
+    restore (element (keyboardBpm, "1") + element (adsr5Attack, "0.5") + element (dovixType, "0")
+             + element (samplerStretchSplit, "0.75") + element (samplerStart, "0.5") + element (samplerEnd, "0.75")
+             + element (filterCutoff, "7") + "<parameter uniqueId='unknown' value='1'/><parameter/><sample/>");
+
+    const omb::ParameterValue expected[] {
+        { keyboardBpm, tempo },
+        { adsr5Attack, 0.0f },
+        { dovixType, 1.0f },
+        { samplerStretchLength, 3.0f / 7.0f },
+        { samplerStretchSplit, 0.75f },
+        { samplerStart, 0.5f },
+        { samplerEnd, 0.75f },
+        { filterCutoff, 1.0f },
+    };
+
+    for (const auto& [id, value] : expected)
+        EXPECT_EQ (parameter (id).getValue(), value) << parameter (id).info.key;
+
+    EXPECT_FALSE (engine().isSampleLoaded());
+    EXPECT_EQ (presets().getStateXml()->getNumChildElements(), 1 + 136);
+}
+
+TEST_F (PresetManager, ASampleElementsNoteReplacesTheStoredRootIfItIsANote)
+{
+    installFactoryLibrary();
+    start();
+    const auto uuid = engine().getCurrentSample()->getInfo().uuid;
+    const auto stored = engine().getSampleRootNote();
+
+    for (const auto& [attribute, root] :
+         { std::pair ("note='40'", 40), { "", 1 }, { "note='-1'", stored }, { "note='99999'", stored } })
+    {
+        restore ("<sample uuid='" + uuid + "' " + attribute + "/>");
+        EXPECT_EQ (engine().getSampleRootNote(), root) << attribute;
+    }
+}
+
+TEST_F (PresetManager, SavesTheSoundUnderANewIdentityOnlyWhenTheFileCanBeWritten)
+{
+    ASSERT_TRUE (start().createBankFolder ("Bank/../..") == false && presets().createBankFolder ("~Bank"));
+    parameter (ParameterId::filterCutoff).setValue (1.0f / 3.0f);
+    ASSERT_TRUE (presets().saveNewPreset ("Mine", "~Bank"));
+    const auto saved = presets().getCurrentPreset();
+    EXPECT_EQ (saved.path, libraryFile ("Patches/~Bank/Mine.veld"));
+    EXPECT_EQ (presets().getCurrentFilteredIndex(), 0);
+
+    ASSERT_TRUE (libraryFile ("Patches/Blocked").create());
+
+    for (const auto& [name, bank] :
+         { std::pair ("Other", "Blocked"), { "../Other", "~Bank" }, { "Other", ".." }, { "", "~Bank" } })
+        EXPECT_FALSE (presets().saveNewPreset (name, bank)) << name << " in " << bank;
+
+    EXPECT_EQ (presets().getCurrentPreset().uuid, saved.uuid);
+    EXPECT_EQ (libraryFile ("..").findChildFiles (juce::File::findFiles, true, "*.veld").size(), 1);
+
+    EXPECT_EQ (start().getCurrentPreset().uuid, saved.uuid);
+    EXPECT_EQ (parameter (ParameterId::filterCutoff).getValue(), 1.0f / 3.0f);
+}
+
+TEST_F (PresetManager, RenamesAndStarsTheEntrysOwnFileWhateverNameItStores)
+{
+    const auto entry = writePreset ("Outer/Inner/a", "victim");
+    const auto victim = writePreset ("Inner/victim");
+    writePreset ("Outer/Inner/taken");
+
+    EXPECT_TRUE (start().setPresetFavorite (entry, true));
+
+    for (const auto* name : { "taken", "../b", "" })
+        EXPECT_FALSE (presets().renamePreset (entry, name)) << name;
+
+    EXPECT_EQ (OMB_Preset (entry.path).name, "victim");
+    ASSERT_TRUE (presets().renamePreset (entry, "z"));
+    EXPECT_EQ (listed(), Names ("taken", "victim", "z"));
+    EXPECT_EQ (presets().getCurrentFilteredIndex(), 2);
+    EXPECT_EQ (currentName(), "z");
+    EXPECT_TRUE (OMB_Preset (entry.path.getSiblingFile ("z.veld")).favourite);
+    EXPECT_FALSE (OMB_Preset (victim.path).favourite);
+}
+
+TEST_F (PresetManager, LeavesAloneAFileThatHasBecomeAnotherPresets)
+{
+    const auto clicked = writePreset ("Bank/a");
+    ASSERT_TRUE (start().saveNewPreset ("a", "Bank"));
+
+    EXPECT_FALSE (presets().renamePreset (clicked, "b"));
+    EXPECT_FALSE (presets().setPresetFavorite (clicked, true));
+    EXPECT_FALSE (presets().deletePreset (clicked));
+    EXPECT_EQ (listed(), Names ("a"));
+}
+
+TEST_F (PresetManager, DeletingTheCurrentPresetLoadsTheFirstThatIsLeft)
+{
+    const auto a = writePreset ("Bank/a"), b = writePreset ("Bank/b"), c = writePreset ("Bank/c");
+    start().loadPreset (c);
+
+    for (const auto& [entry, next] : { std::pair (a, "c"), { c, "b" }, { b, "Default" } })
+    {
+        EXPECT_TRUE (presets().deletePreset (entry));
+        EXPECT_FALSE (listed().contains (entry.name));
+        EXPECT_EQ (currentName(), next);
+    }
+}
