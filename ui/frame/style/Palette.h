@@ -25,6 +25,7 @@ inline const juce::Colour outline { 0xff414141 };
 inline const juce::Colour popUp { 0xf2202123 };
 inline const juce::Colour popUpOutline { 0xff646464 };
 inline const juce::Colour dialogDim { 0xd90a0a0a };
+inline const juce::Colour dropDownDim { 0xcc202123 };
 
 // Text
 inline const juce::Colour text { 0xff838383 };

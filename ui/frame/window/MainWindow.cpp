@@ -2,17 +2,21 @@
 
 #include "icons/legato.h"
 #include "icons/settings.h"
+#include "ui/browser/presets/PresetBrowserDialog.h"
+#include "ui/browser/presets/SaveAsDialog.h"
 #include "ui/browser/samples/SampleToFactoryDialog.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/frame/window/EditorSize.h"
+#include "ui/frame/window/Fade.h"
 #include "ui/frame/window/SettingsWindow.h"
 #include "ui/frame/window/WelcomePanel.h"
 #include "ui/panels/legato/LegatoWindow.h"
 
 namespace
 {
+constexpr int presetBrowserY = 50;
 constexpr int bottomRowY = 671;
 constexpr int bottomRowHeight = 20;
 
@@ -23,15 +27,6 @@ constexpr int helpFadeMilliseconds = 300;
 juce::ComponentAnimator& getAnimator()
 {
     return juce::Desktop::getInstance().getAnimator();
-}
-
-/** Fades a picture of the component, which takes no clicks and carries on if the component is deleted. */
-void fadeByProxy (juce::Component& component, float finalAlpha, int milliseconds, double startSpeed)
-{
-    // A picture is taken at the scale of the screen that it is on.
-    const auto useProxy = component.getParentComponent()->isShowing();
-    getAnimator().animateComponent (&component, component.getBounds(), finalAlpha, milliseconds, useProxy, startSpeed,
-                                    1.0);
 }
 } // namespace
 
@@ -109,9 +104,27 @@ void VDMainWindow::openDialog()
     browserOpen = ! browserOpen;
 }
 
+void VDMainWindow::togglePresetBrowser()
+{
+    if (browserOpen)
+        hideTopOverlay();
+    else
+        openOverlay<OMB_PresetBrowserDialog> (presetBrowserY);
+
+    browserOpen = ! browserOpen;
+}
+
 void VDMainWindow::actionListenerCallback (const juce::String& action)
 {
-    if (action == Action::showWelcomePanel)
+    if (action == Action::showPresetBrowser)
+    {
+        togglePresetBrowser();
+    }
+    else if (action == Action::showSaveAsDialog)
+    {
+        openDialog<OMB_SaveAsDialog>();
+    }
+    else if (action == Action::showWelcomePanel)
     {
         openOverlay<VDWelcomePanel>();
     }

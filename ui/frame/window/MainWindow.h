@@ -45,6 +45,8 @@ private:
     template <typename Dialog>
     void openDialog();
 
+    void togglePresetBrowser();
+
     void showSettings();
     void showLegatoWindow();
     void showCallOut (std::unique_ptr<juce::Component> content, const juce::Component& opener);

@@ -1,4 +1,5 @@
 #include "ui/frame/window/TopBar.h"
+#include "ui/frame/Layout.h"
 
 #include "core/engine/LevelManagerInterface.h"
 #include "core/parameters/ParameterManager.h"
@@ -56,6 +57,8 @@ VDTopBar::VDTopBar (OMB_EditorInterface& editorToUse)
     saveButton.setTopLeftPosition (543, 30);
     newButton.setTopLeftPosition (593, 30);
     makerLogoButton.setBounds (862, 24, 58, 21);
+
+    addAt (*this, fileRenderControl, { 623, 22, 110, 30 });
 
     saveButton.setTooltip ("Save Sound");
     newButton.setTooltip ("New Sound");

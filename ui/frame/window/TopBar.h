@@ -3,6 +3,7 @@
 #include "core/messaging/MessageBroadcaster.h"
 #include "ui/frame/window/LogoButton.h"
 #include "ui/frame/window/PresetNameButton.h"
+#include "ui/panels/record/FileRenderControl.h"
 
 /** The strip across the top: the logos, the preset's name, the menu and the Save and New buttons. It asks the main
     window for overlays by Action. Message thread only.
@@ -31,6 +32,7 @@ private:
     OMB_PresetNameButton presetNameButton { editor, "Preset Browser Button" };
     OMB_ImageButton menuButton, makerLogoButton;
     OMB_TextButton saveButton { "Save" }, newButton { "New" };
+    VDFileRenderControl fileRenderControl { editor };
 
     const MessageSubscription presetMessages;
 

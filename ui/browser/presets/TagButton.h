@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/frame/controls/UnfocusedButton.h"
+#include "ui/frame/style/Icons.h"
+
+/** One tag of the cloud, which sizes itself to fit: a bank's name, or a star for the favourites.
+
+    Its button text is the tag. A click flips it and a pop-up click does not, so use the two callbacks below.
+*/
+class OMB_TagButton : public UnfocusedButton
+{
+public:
+    explicit OMB_TagButton (const juce::String& tag);
+
+    std::function<void()> onToggle, onPopupClick;
+
+private:
+    using Button::clicked;
+
+    int getIdealWidth() const;
+    void clicked (const juce::ModifierKeys&) override;
+    void paintButton (juce::Graphics&, bool isHovered, bool isPressed) override;
+
+    const Icon icon; ///< Null for a bank.
+};
