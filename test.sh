@@ -8,7 +8,7 @@ source scripts/common.sh
 run_tests() {
     local folder=$1
     shift
-    scripts/with-desktop.sh ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+    WITHOUT_JACK=1 scripts/with-desktop.sh ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
 }
 
 test_release() {

@@ -16,7 +16,7 @@ bool isKeyDown (char key)
 }
 } // namespace
 
-/** Holds the editor and takes its size, whichever of the two was resized. */
+/** Holds the editor and follows its size. */
 class StandaloneFilterWindow::MainContentComponent final : public juce::Component, private juce::ComponentListener
 {
 public:
@@ -33,18 +33,36 @@ public:
         editor->processor.editorBeingDeleted (editor.get());
     }
 
-    void resized() override { editor->setBounds (editor->getLocalArea (this, getLocalBounds())); }
+    // A window manager can impose any size. The editor then keeps its proportions and its limits inside it.
+    void resized() override
+    {
+        if (getLocalBounds() == editor->getBounds())
+            return;
+
+        const juce::ScopedValueSetter imposing (sizeIsImposed, true);
+        const auto& limits = *editor->getConstrainer();
+        const auto proportion = limits.getFixedAspectRatio();
+        const auto width = std::clamp (std::min (getWidth(), juce::roundToInt (getHeight() * proportion)),
+                                       limits.getMinimumWidth(), limits.getMaximumWidth());
+
+        editor->setBounds (getLocalBounds().withSizeKeepingCentre (width, juce::roundToInt (width / proportion)));
+    }
 
 private:
-    void componentMovedOrResized (juce::Component&, bool, bool) override { fitEditor(); }
+    void componentMovedOrResized (juce::Component&, bool, bool wasResized) override
+    {
+        if (wasResized && ! sizeIsImposed)
+            fitEditor();
+    }
 
     void fitEditor()
     {
-        const auto area = getLocalArea (editor.get(), editor->getLocalBounds());
-        setSize (area.getWidth(), area.getHeight());
+        editor->setTopLeftPosition (0, 0);
+        setSize (editor->getWidth(), editor->getHeight());
     }
 
     const std::unique_ptr<juce::AudioProcessorEditor> editor;
+    bool sizeIsImposed = false;
 };
 
 StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce::PropertySet& applicationSettings)

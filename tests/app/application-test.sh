@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Drives the real application as a user would. Runs on a desktop of its own: see scripts/with-desktop.sh.
+# usage: application-test.sh SCENARIO APPLICATION
+set -euo pipefail
+
+scenario=$1
+application=$2
+properties=$HOME/.config/Brontal/Brontal.settings
+export BRONTAL_LIBRARY="$HOME/Ma bibliothèque"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    local what=$1 deadline=$((SECONDS + 60))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "$what"
+        sleep 0.2
+    done
+}
+
+choose_jack() {
+    mkdir -p "$(dirname "$properties")"
+    echo '<PROPERTIES><VALUE name="audioSetup">
+              <DEVICESETUP deviceType="JACK" audioOutputDeviceName="system"/>
+          </VALUE></PROPERTIES>' >"$properties"
+}
+
+start() {
+    "$application" &
+    process=$!
+    trap 'kill -9 $process 2>/dev/null || true' EXIT
+    eventually "the window opens" xdotool search --onlyvisible --name '^Brontal$'
+    window=$(xdotool search --onlyvisible --name '^Brontal$')
+    timeout 60 xdotool windowactivate --sync "$window"
+}
+
+has_ended() { ! kill -0 "$process"; }
+
+quit() {
+    wmctrl -i -c "$window"
+    eventually "the application ends" has_ended
+    wait "$process" || fail "the application ended with status $?"
+}
+
+geometry() { xwininfo -id "$window" | awk '/Absolute|Width|Height/ { printf "%s ", $NF }'; }
+has_geometry() { [[ $(geometry) == $1 ]]; }
+is_connected() { jack_lsp -c system:playback_1 | grep -q Brontal; }
+
+# The editor lies below a menu bar of 20 pixels.
+click() {
+    xdotool mousemove --window "$window" "$1" $(($2 + 20))
+    sleep 0.3
+    xdotool click 1
+    sleep 0.3
+}
+
+server_hears_sound() {
+    jack_rec -f "$HOME/heard.wav" -d 1 -b 16 Brontal:out_1 &&
+        od -A n -v -t d2 -j 44 "$HOME/heard.wav" | awk '$1 > 3000 { loud = 1 } END { exit ! loud }'
+}
+
+server_hears_silence() { ! server_hears_sound; }
+has_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/G1-default (*).wav"; }
+has_open_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/default (*).wav"; }
+
+comes_back_where_it_was_with_its_device() {
+    choose_jack
+    start
+    eventually "the window fits the editor" has_geometry "* * 960 720 "
+    eventually "the application reaches the server" is_connected
+    xdotool windowmove "$window" 200 150
+    eventually "the window moves" has_geometry "20? 1?? 960 720 "
+    sleep 1
+    local before
+    before=$(geometry)
+    quit
+
+    grep -q filterState "$properties" || fail "the sound is saved"
+    start
+    eventually "the window comes back at $before" has_geometry "$before"
+    eventually "the device comes back" is_connected
+    quit
+}
+
+plays_and_records_a_computer_key() {
+    choose_jack
+    start
+    eventually "the application reaches the server" is_connected
+    server_hears_silence || fail "it is silent at first"
+
+    click 635 37 # The record button
+    xdotool keydown h
+    eventually "the key sounds" server_hears_sound
+    eventually "the take starts" has_open_take
+    xdotool keyup h
+    eventually "the note ends" server_hears_silence
+    eventually "the take is named after its note" has_take
+    quit
+}
+
+opens_without_a_device_or_opengl() {
+    start
+    sleep 3 # OpenGL would be attached by now.
+    xdotool key h
+    quit
+    [ -s "$BRONTAL_LIBRARY/settings.xml" ] || fail "the settings are in the chosen library"
+}
+
+"$scenario"
