@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+/** Loads one VST3 instrument through the format's own interfaces, with nothing of JUCE, and plays it at 48 kHz.
+
+    Whatever the plug-in refuses is thrown as a std::runtime_error.
+*/
+class Vst3Host
+{
+public:
+    struct Parameter
+    {
+        unsigned id;
+        std::string title;
+        bool automatable;
+    };
+
+    /** Takes the module inside the bundle. */
+    explicit Vst3Host (const std::filesystem::path& module);
+    ~Vst3Host();
+
+    std::vector<Parameter> getParameters() const;
+    int getLatency() const;
+
+    /** These take effect at the start of the next render. */
+    void automate (unsigned parameterId, double normalised);
+    void noteOn (int note);
+
+    /** The left channel. */
+    std::vector<float> render (int numSamples);
+
+    std::string getState() const;
+    void setState (const std::string&);
+
+private:
+    struct Instance;
+    std::unique_ptr<Instance> instance;
+};
