@@ -211,9 +211,9 @@ std::optional<OMB_Preset> OMB_PresetManager::takeSelection()
 
 bool OMB_PresetManager::deletePreset (OMB_Preset entry)
 {
+    finishQueuedLoad();
     const auto deleted = isStillInItsFile (entry) && entry.path.deleteFile();
     rescanPresets();
-    finishQueuedLoad();
 
     if (deleted && entry.uuid == getCurrentPreset().uuid)
         loadFirstPreset();
