@@ -50,6 +50,20 @@ public:
 private:
     juce::Component hiddenWindow;
 };
+
+/** A menu or a call-out closes itself unless the process is in front, where a user's click would have brought it. */
+void bringProcessToFront()
+{
+    if (juce::Process::isForegroundProcess())
+        return;
+
+    // The window is gone before it can hear of losing the focus again.
+    juce::Component window;
+    window.setSize (1, 1);
+    window.setVisible (true);
+    window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    window.getPeer()->grabFocus();
+}
 } // namespace
 
 class Mouse::Window final : public juce::Component
@@ -61,6 +75,8 @@ Mouse::Mouse (juce::Component& component) : window (std::make_unique<Window>())
 {
     if (juce::Desktop::getInstance().isHeadless())
         throw std::runtime_error ("This test needs a display: run it through scripts/with-desktop.sh.");
+
+    bringProcessToFront();
 
     window->setSize (windowSize, windowSize);
     window->addAndMakeVisible (component.getTopLevelComponent());

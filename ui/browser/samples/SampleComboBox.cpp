@@ -31,6 +31,7 @@ void OMB_SampleComboboxLnF::drawLabel (juce::Graphics& g, juce::Label& label)
 OMB_SampleComboBox::OMB_SampleComboBox (OMB_EditorInterface& editorToUse, const juce::String& name)
     : juce::ComboBox (name), editor (editorToUse)
 {
+    setWantsKeyboardFocus (false);
     setLookAndFeel (&look);
 }
 

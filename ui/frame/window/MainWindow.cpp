@@ -7,6 +7,7 @@
 #include "ui/browser/samples/SampleToFactoryDialog.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Layout.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/frame/window/EditorSize.h"
 #include "ui/frame/window/Fade.h"
@@ -40,11 +41,11 @@ VDMainWindow::VDMainWindow (OMB_EditorInterface& editorToUse)
     setSize (EditorSize::width + 1, EditorSize::height + 1);
     setOpaque (true);
 
-    addPanel (topBar, { 0, 0 });
-    addPanel (meteringPanel, { 500, 70 });
-    addPanel (soundPanel, { 40, 70 });
-    addPanel (compressorPanel, { 730, 370 });
-    addPanel (distortionPanel, { 500, 370 });
+    addAt (*this, topBar, 0, 0);
+    addAt (*this, meteringPanel, 500, 70);
+    addAt (*this, soundPanel, 40, 70);
+    addAt (*this, compressorPanel, 730, 370);
+    addAt (*this, distortionPanel, 500, 370);
 
     topBar.addActionListener (this);
     soundPanel.addActionListener (this);
@@ -54,18 +55,10 @@ VDMainWindow::VDMainWindow (OMB_EditorInterface& editorToUse)
 
 VDMainWindow::~VDMainWindow() = default;
 
-void VDMainWindow::addPanel (juce::Component& panel, juce::Point<int> position)
-{
-    panel.setTopLeftPosition (position);
-    addAndMakeVisible (panel);
-}
-
 void VDMainWindow::addBottomRow()
 {
-    const auto add = [this] (juce::Component& child, int x, int width)
-    {
-        child.setBounds (x, bottomRowY, width, bottomRowHeight);
-        addAndMakeVisible (child);
+    const auto add = [this] (juce::Component& child, int x, int width) {
+        addAt (*this, child, { x, bottomRowY, width, bottomRowHeight });
     };
 
     add (helpButton, 901, 20);

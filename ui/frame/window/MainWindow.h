@@ -35,7 +35,6 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    void addPanel (juce::Component&, juce::Point<int> position);
     void addBottomRow();
 
     template <typename Overlay>

@@ -4,6 +4,7 @@
 #include "icons/chevronUp.h"
 #include "library/presets/PresetManager.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Layout.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
 
@@ -12,15 +13,13 @@ OMB_PresetNameButton::OMB_PresetNameButton (OMB_EditorInterface& editor, const j
       upButton (*Icons::chevronUp(), "Load Next Preset Button", Palette::text, OMB_ImageButton::Scaling::natural),
       downButton (*Icons::chevronDown(), "Load Prev Preset Button", Palette::text, OMB_ImageButton::Scaling::natural)
 {
-    upButton.setBounds (273, 0, 27, 15);
+    addAt (*this, upButton, { 273, 0, 27, 15 });
     upButton.setVerticalOffset (2);
     upButton.onClick = [&editor] { editor.getPresetManager().selectAdjacentPreset (true); };
-    addAndMakeVisible (upButton);
 
-    downButton.setBounds (273, 15, 27, 15);
+    addAt (*this, downButton, { 273, 15, 27, 15 });
     downButton.setVerticalOffset (-2);
     downButton.onClick = [&editor] { editor.getPresetManager().selectAdjacentPreset (false); };
-    addAndMakeVisible (downButton);
 }
 
 void OMB_PresetNameButton::paintButton (juce::Graphics& g, bool isHovered, bool isPressed)

@@ -5,6 +5,7 @@
 #include "core/settings/ModelManager.h"
 #include "dsp/oscillators/DovixOscillator.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Layout.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
 
@@ -176,8 +177,7 @@ VDSettingsWindow::Row& VDSettingsWindow::addRow (const juce::String& caption,
 {
     auto& row = *rows.emplace_back (std::make_unique<Row> (caption, std::move (getValueText), std::move (onClick)));
 
-    row.setBounds (0, nextY, windowWidth, rowHeight);
-    addAndMakeVisible (row);
+    addAt (*this, row, { 0, nextY, windowWidth, rowHeight });
     nextY += rowHeight;
     return row;
 }

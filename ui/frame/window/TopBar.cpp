@@ -9,6 +9,7 @@
 #include "library/presets/PresetManager.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Layout.h"
 #include "ui/frame/window/Links.h"
 
 enum class VDTopBar::MenuItem
@@ -39,24 +40,19 @@ VDTopBar::VDTopBar (OMB_EditorInterface& editorToUse)
     setSize (1000, 70);
     setOpaque (true);
 
-    const auto add = [this] (juce::Button& button, std::function<void()> onClick)
-    {
-        button.onClick = std::move (onClick);
-        addAndMakeVisible (button);
-    };
+    logoButton.onClick = [this] { sendActionMessage (Action::showWelcomePanel); };
+    presetNameButton.onClick = [this] { sendActionMessage (Action::showPresetBrowser); };
+    menuButton.onClick = [this] { openMenu(); };
+    saveButton.onClick = [this] { sendActionMessage (Action::showSaveAsDialog); };
+    newButton.onClick = [this] { startNewPreset(); };
+    makerLogoButton.onClick = [] { openLink (BuildSettings::homeUrl); };
 
-    add (logoButton, [this] { sendActionMessage (Action::showWelcomePanel); });
-    add (presetNameButton, [this] { sendActionMessage (Action::showPresetBrowser); });
-    add (menuButton, [this] { openMenu(); });
-    add (saveButton, [this] { sendActionMessage (Action::showSaveAsDialog); });
-    add (newButton, [this] { startNewPreset(); });
-    add (makerLogoButton, [] { openLink (BuildSettings::homeUrl); });
-
-    presetNameButton.setBounds (160, 20, 300, 30);
-    menuButton.setBounds (500, 24, 23, 23);
-    saveButton.setTopLeftPosition (543, 30);
-    newButton.setTopLeftPosition (593, 30);
-    makerLogoButton.setBounds (862, 24, 58, 21);
+    addAndMakeVisible (logoButton);
+    addAt (*this, presetNameButton, { 160, 20, 300, 30 });
+    addAt (*this, menuButton, { 500, 24, 23, 23 });
+    addAt (*this, saveButton, 543, 30);
+    addAt (*this, newButton, 593, 30);
+    addAt (*this, makerLogoButton, { 862, 24, 58, 21 });
 
     addAt (*this, fileRenderControl, { 623, 22, 110, 30 });
 

@@ -1,0 +1,156 @@
+#include "core/settings/ModelManager.h"
+#include "library/presets/PresetManager.h"
+#include "tests/support/FactoryLibrary.h"
+#include "tests/support/HostLog.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/Mouse.h"
+#include "tests/support/OpenEditor.h"
+#include "tests/support/TemporaryLibrary.h"
+#include "ui/frame/Actions.h"
+#include "ui/frame/controls/ParameterKnob.h"
+#include "ui/frame/window/OpenGLSupport.h"
+#include "ui/panels/effects/CompressorPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool hasOwnLookAndFeel (juce::Component& component)
+{
+    return dynamic_cast<LookAndFeel_OMB*> (&component.getLookAndFeel()) != nullptr;
+}
+
+void letAnimationsEnd()
+{
+    ASSERT_TRUE (runMessageLoopUntil ([] { return ! juce::Desktop::getInstance().getAnimator().isAnimating(); }));
+}
+} // namespace
+
+TEST (Editor, OpensAtTheStoredZoomAndNeverAtAnAbsurdOne)
+{
+    const std::tuple<const char*, int, int> cases[] {
+        { "1.0", 960, 700 },     { "0.7", 672, 490 }, { "1.3", 1248, 909 }, { "2.0", 1920, 1400 },
+        { "", 480, 350 },        { "big", 480, 350 }, { "-3", 480, 350 },   { "nan", 480, 350 },
+        { "1e300", 1920, 1400 }, { "inf", 480, 350 }, { "5", 1920, 1400 },
+    };
+
+    Instrument instrument;
+    auto& settings = instrument.processor.getModelManager();
+
+    for (const auto& [stored, width, height] : cases)
+    {
+        settings.savedSettings.setValue (Setting::zoomFactor, stored);
+        const auto editor = openEditor (instrument.processor);
+
+        EXPECT_EQ (editor->getWidth(), width) << stored;
+        EXPECT_EQ (editor->getHeight(), height) << stored;
+        EXPECT_NEAR (settings.getNumber (Setting::zoomFactor), width / 960.0, 1e-6) << stored;
+    }
+}
+
+TEST (Editor, TheResizeCornerScalesTheContentInProportionAndWithinLimits)
+{
+    OpenEditor open;
+    auto& editor = *open.editor;
+    auto& corner = findChild<juce::ResizableCornerComponent> (editor);
+    Mouse mouse (editor);
+
+    const std::tuple<Mouse::Position, int, int> drags[] { { { 480.0f, 350.0f }, 1440, 1050 },
+                                                          { { 1500.0f, 1500.0f }, 1920, 1400 },
+                                                          { { -1800.0f, -1300.0f }, 480, 350 } };
+
+    for (const auto& [offset, width, height] : drags)
+    {
+        mouse.drag (corner, offset, { { 15.0f, 15.0f } });
+
+        EXPECT_EQ (editor.getWidth(), width);
+        EXPECT_EQ (editor.getHeight(), height);
+        EXPECT_EQ (editor.getLocalPoint (&open.window(), juce::Point (960, 700)), juce::Point (width, height));
+    }
+
+    open.close();
+    EXPECT_EQ (openEditor (open.instrument.processor)->getWidth(), 480);
+}
+
+TEST (Editor, ClosingOneOfTwoLeavesTheOtherItsLookAndFeel)
+{
+    OpenEditor first, second;
+    juce::Component hostsOwn;
+
+    first.close();
+    EXPECT_TRUE (hasOwnLookAndFeel (second.window()));
+
+    second.close();
+    EXPECT_FALSE (hasOwnLookAndFeel (hostsOwn));
+}
+
+TEST (Editor, ClosingItUnderAMenuOrACallOutLeavesNothingBehind)
+{
+    for (const auto* opener : { "Menu", "?", "glide", "settings" })
+    {
+        SCOPED_TRACE (opener);
+
+        {
+            OpenEditor open;
+            Mouse mouse (*open.editor);
+
+            mouse.click (findChild<juce::Button> (open.window(), opener));
+            ASSERT_EQ (juce::Component::getNumCurrentlyModalComponents(), 1);
+
+            // JUCE deletes the box later, by when the processor has gone too.
+            const auto boxes = findChildren<juce::CallOutBox> (open.window());
+            const juce::Component::SafePointer content (boxes.empty() ? nullptr : &findChild (*boxes[0], "background"));
+
+            open.close();
+            EXPECT_TRUE (content == nullptr);
+        }
+
+        letAnimationsEnd();
+        dispatchPendingMessages();
+        EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+    }
+}
+
+TEST (Editor, ClosingItDuringADragAndAFadeEndsTheGesture)
+{
+    OpenEditor open;
+    HostLog host (open.instrument.parameter (ParameterId::compressorRatio));
+    Mouse mouse (*open.editor);
+
+    mouse.press (findChild<OMB_ParameterKnob> (findChild<OMB_CompressorPanel> (open.window())));
+    mouse.moveBy ({ 0.0f, -20.0f });
+    open.request (Action::showWelcomePanel);
+    ASSERT_EQ (host.take(), "begin value");
+
+    open.close();
+    mouse.moveBy ({ 0.0f, -20.0f });
+    letAnimationsEnd();
+    EXPECT_EQ (host.take(), "end");
+}
+
+TEST (Editor, ClosingItDuringAPresetLoadLetsTheLoadFinish)
+{
+    installFactoryLibrary();
+
+    OpenEditor open;
+    auto& presets = open.instrument.processor.getPresetManager();
+    const MessageLog messages (presets, Delivery::asynchronous);
+
+    dispatchPendingMessages();
+    const auto changesBefore = messages.count (MessageType::presetChangeEnded);
+
+    presets.selectFilteredPreset (3);
+    open.instrument.render (open.instrument.blockSize);
+    open.close();
+
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return messages.count (MessageType::presetChangeEnded) > changesBefore; }));
+    EXPECT_EQ (presets.getCurrentFilteredIndex(), 3);
+}
+
+#if JUCE_LINUX
+TEST (Editor, OpenGLIsRefusedWhereTheXServerCannotBeAsked)
+{
+    const ScopedEnvironmentVariable display ("DISPLAY", "no server");
+    EXPECT_FALSE (isOpenGLUsable());
+}
+#endif
