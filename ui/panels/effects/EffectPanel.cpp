@@ -18,8 +18,7 @@ EffectPanel::EffectPanel (OMB_EditorInterface& editor, const Description& effect
     setSize (190, 290);
     addFadingComponent (*this);
 
-    powerButton.setBounds (20, 20, 20, 20);
-    addAndMakeVisible (powerButton);
+    addAt (*this, powerButton, { 20, 20, 20, 20 });
 
     upperSlider.setSize (70, 8);
     lowerSlider.setSize (70, 8);
@@ -34,8 +33,7 @@ EffectPanel::EffectPanel (OMB_EditorInterface& editor, const Description& effect
 void EffectPanel::addVisualiser (juce::Component& picture, juce::Rectangle<int> bounds)
 {
     visualiser = &picture;
-    picture.setBounds (bounds);
-    addAndMakeVisible (picture);
+    addAt (*this, picture, bounds);
     fadeChanged();
 }
 

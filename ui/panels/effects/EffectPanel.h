@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/frame/Layout.h"
 #include "ui/frame/controls/BoxDisplaySlider.h"
 #include "ui/frame/controls/OnOffButton.h"
 #include "ui/frame/controls/ParameterKnob.h"
@@ -31,8 +32,7 @@ protected:
     template <typename FadingControl>
     void addControl (FadingControl& control, juce::Point<int> position)
     {
-        control.setTopLeftPosition (position);
-        addAndMakeVisible (control);
+        addAt (*this, control, position.x, position.y);
         addFadingComponent (control);
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/Setting.h"
 #include "icons/legato.h"
+#include "ui/frame/Layout.h"
 #include "ui/frame/style/Fonts.h"
 
 namespace
@@ -18,27 +19,21 @@ OMB_LegatoWindow::OMB_LegatoWindow (OMB_EditorInterface& editor)
                     OMB_ImageParameterButton::Frame::outlined),
       bendRange (editor, ParameterId::keyboardBend, Setting::pitchBendRange, "bend", Palette::accent)
 {
-    const auto add = [this] (juce::Component& child, juce::Rectangle<int> bounds)
-    {
-        child.setBounds (bounds);
-        addAndMakeVisible (child);
-    };
-
     setSize (100, 220);
 
     globalTune.setCentred();
     globalTune.setBubbleAbove();
 
-    add (globalTune, { 0, 18, 100, 8 });
-    add (curveAmount, { 0, 42, 40, 40 });
-    add (curve, { 50, 42, 50, 40 });
-    add (glideTime, { 0, 110, 80, 20 });
-    add (legatoButton, { 0, 140, 80, 20 });
-    add (bendRange, { 0, 170, 40, 40 });
+    addAt (*this, globalTune, { 0, 18, 100, 8 });
+    addAt (*this, curveAmount, 0, 42);
+    addAt (*this, curve, { 50, 42, 50, 40 });
+    addAt (*this, glideTime, { 0, 110, 80, 20 });
+    addAt (*this, legatoButton, { 0, 140, 80, 20 });
+    addAt (*this, bendRange, 0, 170);
 
     if (juce::JUCEApplicationBase::isStandaloneApp())
-        add (tempo.emplace (editor, ParameterId::keyboardBpm, "bpm", Palette::accent, numberStyle),
-             { 50, 170, 40, 40 });
+        addAt (*this, tempo.emplace (editor, ParameterId::keyboardBpm, "bpm", Palette::accent, numberStyle),
+             50, 170);
 }
 
 void OMB_LegatoWindow::paint (juce::Graphics& g)
