@@ -32,8 +32,7 @@ OMB_LegatoWindow::OMB_LegatoWindow (OMB_EditorInterface& editor)
     addAt (*this, bendRange, 0, 170);
 
     if (juce::JUCEApplicationBase::isStandaloneApp())
-        addAt (*this, tempo.emplace (editor, ParameterId::keyboardBpm, "bpm", Palette::accent, numberStyle),
-             50, 170);
+        addAt (*this, tempo.emplace (editor, ParameterId::keyboardBpm, "bpm", Palette::accent, numberStyle), 50, 170);
 }
 
 void OMB_LegatoWindow::paint (juce::Graphics& g)
