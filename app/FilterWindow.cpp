@@ -66,7 +66,7 @@ private:
 };
 
 StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce::PropertySet& applicationSettings)
-    : DocumentWindow (title, Palette::background, minimiseButton | closeButton), settings (applicationSettings),
+    : DocumentWindow (title, Palette::background, minimiseButton | closeButton, false), settings (applicationSettings),
       holder (std::make_unique<StandalonePluginHolder> (settings))
 {
     optionsButton.setTriggeredOnMouseDown (true);
@@ -83,6 +83,9 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     showEditor();
     restorePosition();
     setWantsKeyboardFocus (true);
+
+    // Not before it has its bounds: a window manager can be late to report the first ones, which would undo these.
+    addToDesktop();
 }
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
