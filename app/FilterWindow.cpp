@@ -81,6 +81,9 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     setMenuBar (this, optionsBarHeight);
 
     showEditor();
+
+    // Only now: a window manager that has seen the empty window may go on holding it to that size.
+    addToDesktop();
     restorePosition();
     setWantsKeyboardFocus (true);
 
