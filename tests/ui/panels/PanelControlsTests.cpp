@@ -2,6 +2,8 @@
 #include "ui/panels/effects/CompressorPanel.h"
 #include "ui/panels/effects/DistortionPanel.h"
 #include "ui/panels/legato/LegatoWindow.h"
+#include "ui/panels/master/MeteringPanel.h"
+#include "ui/panels/sound/SoundPanel.h"
 
 #include <set>
 
@@ -47,8 +49,78 @@ juce::Component& openLegatoWindow (juce::Component& window, Mouse& mouse)
     return findChild<OMB_LegatoWindow> (window);
 }
 
+juce::Component& chooseEnvelope (juce::Component& window, Mouse& mouse, const char* name)
+{
+    auto& panel = findChild<OMB_OscillatorPanel> (window);
+    mouse.click (findChild<OMB_Button> (panel, name));
+    return panel;
+}
+
+juce::Component& openDovixTab (juce::Component& window, Mouse&)
+{
+    findChild<OMB_SoundPanel> (window).showSubPanel (SoundTab::dovix, false);
+    return findChild<OMB_SubPanel> (window);
+}
+
 // clang-format off
+std::vector<Control> envelopeControls (P attack, P decay, P sustain, P release, P amount)
+{
+    return {
+        { { 71, 55 },   drag,   { attack } },
+        { { 302, 90 },  drag,   { sustain } },
+        { { 125, 82 },  drag,   { decay } }, // Where the two drags above have left its handle.
+        { { 349, 125 }, drag,   { release } },
+        { { 35, 175 },  drag,   { attack },  Tip::envelopeAttack },
+        { { 115, 175 }, drag,   { decay },   Tip::envelopeDecay },
+        { { 195, 175 }, drag,   { sustain }, Tip::envelopeSustain },
+        { { 275, 175 }, drag,   { release }, Tip::envelopeRelease },
+        { { 370, 180 }, drag,   { amount },  Tip::envelopeAmount } };
+}
+
 const Panel panels[] {
+    { "VolEnvelope", [] (auto& window, auto& mouse) -> auto& { return chooseEnvelope (window, mouse, "vol"); },
+      envelopeControls (P::adsr2Attack, P::adsr2Decay, P::adsr2Sustain, P::adsr2Release, P::adsr2Level) },
+
+    { "FilterEnvelope", [] (auto& window, auto& mouse) -> auto& { return chooseEnvelope (window, mouse, "filter"); },
+      envelopeControls (P::adsr4Attack, P::adsr4Decay, P::adsr4Sustain, P::adsr4Release, P::adsr4Level) },
+
+    { "PitchEnvelope", [] (auto& window, auto& mouse) -> auto& { return chooseEnvelope (window, mouse, "pitch"); },
+      envelopeControls (P::adsr3Attack, P::adsr3Decay, P::adsr3Sustain, P::adsr3Release, P::adsr3Level) },
+
+    { "Synth", alwaysShown<OMB_OscillatorPanel>, {
+        { { 30, 290 },  drag,   { P::oscillatorOctave },   Tip::oscillatorOctave },
+        { { 30, 350 },  drag,   { P::oscillatorPitch },    Tip::oscillatorSemitone },
+        { { 240, 360 }, click,  { P::oscillatorWaveType }, Tip::triangleWave },
+        { { 170, 360 }, click,  { P::oscillatorWaveType }, Tip::sineWave },
+        { { 310, 360 }, click,  { P::oscillatorWaveType }, Tip::sawWave },
+        { { 380, 360 }, click,  { P::oscillatorWaveType }, Tip::squareWave } } },
+
+    { "Dovix", openDovixTab, {
+        { { 77, 87 },   drag,   { P::dovixSubLevel },                          Tip::dovixSubLevel },
+        { { 287, 87 },  drag,   { P::dovixOvertonesLevel, P::dovixIntensity }, Tip::dovixPad },
+        { { 370, 241 }, click,  {},                                            Tip::dovix2 } } },
+
+    { "FilterAndMixer", alwaysShown<OMB_SoundLowerPanel>, {
+        { { 265, 30 },  choose, { P::filterType },                       Tip::filterType },
+        { { 265, 60 },  drag,   { P::filterCutoff },                     Tip::filterCutoff },
+        { { 265, 90 },  drag,   { P::filterResonance },                  Tip::filterResonance },
+        { { 265, 120 }, click,  { P::filterKeyFollow },                  Tip::filterKeyFollow },
+        { { 120, 72 },  drag,   { P::filterCutoff, P::filterResonance }, Tip::filterPad },
+        { { 55, 120 },  drag,   { P::filterDryWetCh1 },                  Tip::filterSynthMix },
+        { { 135, 120 }, drag,   { P::filterDryWetCh0 },                  Tip::filterSamplerMix },
+        { { 335, 97 },  drag,   { P::mixerLevelCh2 },                    Tip::synthLevel },
+        { { 365, 97 },  drag,   { P::mixerLevelCh1 },                    Tip::samplerLevel },
+        { { 395, 97 },  drag,   { P::mixerLevelCh3 },                    Tip::dovixLevel },
+        { { 332, 44 },  click,  { P::mixerMuteCh2 },                     Tip::muteSynth },
+        { { 362, 44 },  click,  { P::mixerMuteCh1 },                     Tip::muteSampler },
+        { { 392, 44 },  click,  { P::mixerMuteCh3 },                     Tip::muteDovix } } },
+
+    { "Master", alwaysShown<OMB_MeteringPanel>, {
+        { { 365, 146 }, drag,   { P::outputLevel },       Tip::masterLevel },
+        { { 388, 148 }, drag,   { P::limiter1Threshold }, Tip::maximiser },
+        { { 367, 245 }, drag,   { P::limiter1Width },     Tip::stereoWidth },
+        { { 350, 45 },  click,  {},                       Tip::peakReadOut } } },
+
     { "Compressor", alwaysShown<OMB_CompressorPanel>, {
         { { 30, 30 },   click,  { P::compressorBypass } },
         { { 94, 105 },  drag,   { P::compressorThreshold },   Tip::compressorThreshold },

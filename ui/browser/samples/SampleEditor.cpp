@@ -2,7 +2,7 @@
 
 #include "core/engine/LevelManagerInterface.h"
 #include "core/parameters/ParameterManager.h"
-#include "icons/legato.h"
+#include "icons/keyboard.h"
 #include "icons/loop.h"
 #include "icons/pencil.h"
 #include "icons/stretch.h"
@@ -34,7 +34,7 @@ void showCursor (juce::MouseCursor::StandardCursorType cursor)
 OMB_SampleEditor::OMB_SampleEditor (OMB_EditorInterface& editorToUse)
     : editor (editorToUse),
       factoryButton (editor, Palette::sampler, *Icons::pencil(), {}, OMB_ImageParameterButton::TextSide::left),
-      trackButton (editor, Id::samplerKeyFollow, Palette::sampler, *Icons::legato(), "track", unframed,
+      trackButton (editor, Id::samplerKeyFollow, Palette::sampler, *Icons::keyboard(), "track", unframed,
                    HelpTip::samplerKeyTracking),
       loopButton (editor, Id::samplerLoopOn, Palette::sampler, *Icons::loop(), "loop", unframed, HelpTip::loopOn),
       stretchButton (editor, Id::samplerStretchOn, Palette::sampler, *Icons::stretch(), "stretch", unframed,

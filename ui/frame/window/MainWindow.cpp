@@ -1,6 +1,6 @@
 #include "ui/frame/window/MainWindow.h"
 
-#include "icons/legato.h"
+#include "icons/keyboard.h"
 #include "icons/settings.h"
 #include "ui/browser/presets/PresetBrowserDialog.h"
 #include "ui/browser/presets/SaveAsDialog.h"
@@ -24,15 +24,10 @@ constexpr int bottomRowHeight = 20;
 constexpr int overlayFadeInMilliseconds = 300;
 constexpr int overlayFadeOutMilliseconds = 230;
 constexpr int helpFadeMilliseconds = 300;
-
-juce::ComponentAnimator& getAnimator()
-{
-    return juce::Desktop::getInstance().getAnimator();
-}
 } // namespace
 
 VDMainWindow::VDMainWindow (OMB_EditorInterface& editorToUse)
-    : editor (editorToUse), legatoButton (editor, Palette::sampler, *Icons::legato(), "glide",
+    : editor (editorToUse), legatoButton (editor, Palette::sampler, *Icons::keyboard(), "glide",
                                           OMB_ImageParameterButton::TextSide::right, HelpTip::glideSettings),
       settingsButton (editor, Palette::sampler, *Icons::settings(), "settings",
                       OMB_ImageParameterButton::TextSide::right, HelpTip::settings)

@@ -1,7 +1,7 @@
 #include "ui/panels/legato/LegatoWindow.h"
 
 #include "core/settings/Setting.h"
-#include "icons/legato.h"
+#include "icons/keyboard.h"
 #include "ui/frame/Layout.h"
 #include "ui/frame/style/Fonts.h"
 
@@ -15,7 +15,7 @@ OMB_LegatoWindow::OMB_LegatoWindow (OMB_EditorInterface& editor)
       curveAmount (editor, ParameterId::keyboardCurve, "curve", Palette::accent, numberStyle), curve (editor),
       glideTime (editor, ParameterId::keyboardGlide,
                  { "instant", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2", "full bar" }),
-      legatoButton (editor, ParameterId::keyboardLegatoOn, Palette::accent, *Icons::legato(), "legato",
+      legatoButton (editor, ParameterId::keyboardLegatoOn, Palette::accent, *Icons::keyboard(), "legato",
                     OMB_ImageParameterButton::Frame::outlined),
       bendRange (editor, ParameterId::keyboardBend, Setting::pitchBendRange, "bend", Palette::accent)
 {

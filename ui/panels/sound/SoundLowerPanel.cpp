@@ -3,7 +3,7 @@
 #include "icons/bandPass.h"
 #include "icons/dovix.h"
 #include "icons/highPass.h"
-#include "icons/legato.h"
+#include "icons/keyboard.h"
 #include "icons/lowPass.h"
 #include "icons/sampler.h"
 #include "icons/samplerSmall.h"
@@ -21,7 +21,7 @@ OMB_SoundLowerPanel::OMB_SoundLowerPanel (OMB_EditorInterface& editor)
     : bareArea (editor, *this), filterType (editor, ParameterId::filterType, HelpTip::filterType),
       cutoff (editor, ParameterId::filterCutoff, Palette::accent, " ", HelpTip::filterCutoff),
       resonance (editor, ParameterId::filterResonance, Palette::accent, " ", HelpTip::filterResonance),
-      track (editor, ParameterId::filterKeyFollow, Palette::accent, *Icons::legato(), "track", Frame::outlined,
+      track (editor, ParameterId::filterKeyFollow, Palette::accent, *Icons::keyboard(), "track", Frame::outlined,
              HelpTip::filterKeyFollow),
       response (editor),
       synthDryWet (editor, ParameterId::filterDryWetCh1, Palette::synth, *Icons::synthSmall(), HelpTip::filterSynthMix),

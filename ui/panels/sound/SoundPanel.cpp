@@ -6,6 +6,7 @@
 #include "ui/frame/Layout.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
+#include "ui/frame/window/Fade.h"
 
 namespace
 {
@@ -51,32 +52,31 @@ void OMB_SoundPanel::showSubPanel (const juce::String& name, bool animate)
     if (chosen == pages.end())
         return;
 
-    // A fade works on a picture of each page, which is taken at the scale of the screen that it is on.
+    // Off the screen there is no picture to fade, and the pages themselves would stay visible.
     if (animate && isShowing())
     {
         crossfadeTo (*chosen);
         return;
     }
 
-    animator.cancelAllAnimations (true);
-    chosen->panel->setAlpha (1.0f);
-
     for (const auto& page : pages)
+    {
+        getAnimator().cancelAnimation (page.panel, false);
+        page.panel->setAlpha (1.0f);
         page.panel->setVisible (page.panel == chosen->panel);
+    }
 }
 
 void OMB_SoundPanel::crossfadeTo (const Page& chosen)
 {
-    const auto fade = [this] (juce::Component* panel, float alpha, int milliseconds, double startSpeed)
-    { animator.animateComponent (panel, panel->getBounds(), alpha, milliseconds, true, startSpeed, 1.0); };
-
     chosen.panel->setAlpha (0.5f);
-    fade (chosen.panel, 1.0f, fadeInMilliseconds, fadeStartSpeed);
+    fadeByProxy (*chosen.panel, 1.0f, fadeInMilliseconds, fadeStartSpeed);
 
     // Fading out a page that is already hidden would flash its picture.
     for (const auto& page : pages)
-        if (page.panel != chosen.panel && (page.panel->isVisible() || animator.isAnimating (page.panel)))
-            fade (page.panel, 0.0f, fadeOutMilliseconds, chosen.tabName == SoundTab::dovix ? 0.0 : fadeStartSpeed);
+        if (page.panel != chosen.panel && (page.panel->isVisible() || getAnimator().isAnimating (page.panel)))
+            fadeByProxy (*page.panel, 0.0f, fadeOutMilliseconds,
+                         chosen.tabName == SoundTab::dovix ? 0.0 : fadeStartSpeed);
 }
 
 void OMB_SoundPanel::actionListenerCallback (const juce::String& message)

@@ -42,5 +42,4 @@ private:
     const std::array<Page, 3> pages {
         { { SoundTab::dovix, &dovixPanel }, { SoundTab::synth, &synthPanel }, { SoundTab::sampler, &samplerPanel } }
     };
-    juce::ComponentAnimator animator;
 };
