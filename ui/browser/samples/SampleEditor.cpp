@@ -10,6 +10,7 @@
 #include "library/samples/SampleManager.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Layout.h"
 #include "ui/frame/style/Palette.h"
 
 namespace
@@ -64,27 +65,18 @@ OMB_SampleEditor::OMB_SampleEditor (OMB_EditorInterface& editorToUse)
 void OMB_SampleEditor::addWaveform()
 {
     for (auto* layer : std::initializer_list<Component*> { &waveform, &playPosition, &sampleOverlay, &stretchOverlay })
-    {
-        layer->setBounds (20, 40, 380, 86);
-        addAndMakeVisible (layer);
-    }
+        addAt (*this, *layer, { 20, 40, 380, 86 });
 
     waveform.addActionListener (this);
 }
 
 void OMB_SampleEditor::addTopRow()
 {
-    const auto add = [this] (Component& child, int x, int width)
-    {
-        child.setBounds (x, 10, width, 20);
-        addAndMakeVisible (child);
-    };
-
-    add (sampleBox, 20, 164);
-    add (factoryButton, 186, 24);
-    add (trackButton, 214, 56);
-    add (loopButton, 274, 52);
-    add (stretchButton, 330, 70);
+    addAt (*this, sampleBox, { 20, 10, 164, 20 });
+    addAt (*this, factoryButton, { 186, 10, 24, 20 });
+    addAt (*this, trackButton, { 214, 10, 56, 20 });
+    addAt (*this, loopButton, { 274, 10, 52, 20 });
+    addAt (*this, stretchButton, { 330, 10, 70, 20 });
 
     sampleBox.setTextWhenNothingSelected ("Select Samples Here");
     sampleBox.setTextWhenNoChoicesAvailable ("Import Samples");
@@ -97,29 +89,22 @@ void OMB_SampleEditor::addTopRow()
 
 void OMB_SampleEditor::addNumbers()
 {
-    const auto add = [this] (Component& number, int x)
-    {
-        number.setTopLeftPosition (x, numberRow);
-        addAndMakeVisible (number);
-    };
-
     const auto addPoint = [&] (OMB_NumberDisplaySlider& number, int x, Id id)
     {
         number.setValueSnapper ([this, id] (float dragged) { return snapToZeroCrossing (id, dragged); });
-        add (number, x);
+        addAt (*this, number, x, numberRow);
     };
 
     addPoint (start, 20, Id::samplerStart);
     addPoint (end, 70, Id::samplerEnd);
     addPoint (loopStart, 140, Id::samplerLoopStart);
     addPoint (loopEnd, 190, Id::samplerLoopEnd);
-    add (crossfade, 240);
-    add (fadeIn, 310);
-    add (fadeOut, 360);
+    addAt (*this, crossfade, 240, numberRow);
+    addAt (*this, fadeIn, 310, numberRow);
+    addAt (*this, fadeOut, 360, numberRow);
 
     // In stretch mode it stands there alone.
-    add (length, 20);
-    length.setSize (66, length.getHeight());
+    addAt (*this, length, { 20, numberRow, 66, 40 });
 }
 
 void OMB_SampleEditor::paint (juce::Graphics& g)

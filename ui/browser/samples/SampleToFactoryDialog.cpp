@@ -3,6 +3,7 @@
 #include "core/engine/LevelManagerInterface.h"
 #include "library/samples/SampleManager.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Layout.h"
 
 namespace
 {
@@ -42,10 +43,9 @@ void OMB_SampleToFactoryDialog::addLabels()
                              juce::Colour colour, juce::Justification justification = juce::Justification::centredTop)
     {
         setText (label, text);
-        label.setBounds (bounds);
         label.setColour (juce::Label::textColourId, colour);
         label.setJustificationType (justification);
-        addAndMakeVisible (label);
+        addAt (*this, label, bounds);
     };
 
     add (title, "Add Imported Sample To Factory", { 290, 175, 390, 20 }, Palette::text, juce::Justification::centred);
@@ -62,21 +62,18 @@ void OMB_SampleToFactoryDialog::addLabels()
 
 void OMB_SampleToFactoryDialog::addControls()
 {
-    tagBox.setBounds (350, 345, 260, 30);
+    addAt (*this, tagBox, { 350, 345, 260, 30 });
     tagBox.setChoices (editor.getLevelManager().getSampleTags());
     tagBox.setSelectedItemIndex (0, juce::dontSendNotification);
 
-    nameField.setBounds (350, 425, 260, 30);
+    addAt (*this, nameField, { 350, 425, 260, 30 });
     nameField.setTextToShowWhenEmpty ("A Descriptive Name", juce::Colours::white);
 
-    saveButton.setBounds (350, 475, 120, 30);
+    addAt (*this, saveButton, { 350, 475, 120, 30 });
     saveButton.onClick = [this] { addToFactoryClicked(); };
 
-    deleteButton.setTopLeftPosition (520, 482);
+    addAt (*this, deleteButton, 520, 482);
     deleteButton.onClick = [this] { deleteSampleClicked(); };
-
-    for (auto* control : std::initializer_list<Component*> { &tagBox, &nameField, &saveButton, &deleteButton })
-        addAndMakeVisible (control);
 }
 
 void OMB_SampleToFactoryDialog::setUpEditMode (const OMB_Sample& sample)

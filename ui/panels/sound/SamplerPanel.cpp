@@ -1,5 +1,6 @@
 #include "ui/panels/sound/SamplerPanel.h"
 
+#include "ui/frame/Layout.h"
 #include "ui/frame/style/PanelFrame.h"
 
 OMB_SamplerPanel::OMB_SamplerPanel (OMB_EditorInterface& editor) : sampleEditor (editor), tuner (editor)
@@ -8,10 +9,9 @@ OMB_SamplerPanel::OMB_SamplerPanel (OMB_EditorInterface& editor) : sampleEditor 
     setSize (420, 380);
 
     sampleEditor.addActionListener (this);
-    tuner.setTopLeftPosition (0, 210);
 
-    addAndMakeVisible (sampleEditor);
-    addAndMakeVisible (tuner);
+    addAt (*this, sampleEditor, 0, 0);
+    addAt (*this, tuner, 0, 210);
 }
 
 void OMB_SamplerPanel::paint (juce::Graphics& g)

@@ -4,6 +4,7 @@
 #include "core/engine/LevelManagerInterface.h"
 #include "library/samples/Sample.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Layout.h"
 #include "ui/frame/style/Fonts.h"
 
 namespace
@@ -36,23 +37,16 @@ OMB_TunerPanel::OMB_TunerPanel (OMB_EditorInterface& editorToUse)
     octaveSelector.setHelpTip (HelpTip::rootOctave);
     octaveSelector.addListener (this);
 
-    fineTune.setSize (130, 8);
     fineTune.setValueColour (Palette::sampler);
     fineTune.setCentred();
 
-    const auto add = [this] (Component& child, int x, int y)
-    {
-        child.setTopLeftPosition (x, y);
-        addAndMakeVisible (child);
-    };
-
-    add (pitchSelector, 20, 45);
-    add (octaveSelector, 20, 130);
-    add (fineTune, 260, 40);
-    add (impact, 260, 60);
-    add (delay, 340, 60);
-    add (lowCut, 260, 105);
-    add (highCut, 340, 105);
+    addAt (*this, pitchSelector, 20, 45);
+    addAt (*this, octaveSelector, 20, 130);
+    addAt (*this, fineTune, { 260, 40, 130, 8 });
+    addAt (*this, impact, 260, 60);
+    addAt (*this, delay, 340, 60);
+    addAt (*this, lowCut, 260, 105);
+    addAt (*this, highCut, 340, 105);
 
     refreshFromSample();
 }
