@@ -62,6 +62,12 @@ juce::Component& openDovixTab (juce::Component& window, Mouse&)
     return findChild<OMB_SubPanel> (window);
 }
 
+juce::Component& openSamplerTab (juce::Component& window, Mouse&)
+{
+    findChild<OMB_SoundPanel> (window).showSubPanel (SoundTab::sampler, false);
+    return findChild<OMB_SamplerPanel> (window);
+}
+
 // clang-format off
 std::vector<Control> envelopeControls (P attack, P decay, P sustain, P release, P amount)
 {
@@ -141,6 +147,24 @@ const Panel panels[] {
         { { 135, 230 }, choose, { P::distortionType } },
         { { 55, 260 },  drag,   { P::distortionDryWetCh1 }, Tip::distortionSynthMix },
         { { 135, 260 }, drag,   { P::distortionDryWetCh0 }, Tip::distortionSamplerMix } } },
+
+    { "Sampler", openSamplerTab, {
+        { { 240, 20 },  click,  { P::samplerKeyFollow },         Tip::samplerKeyTracking },
+        { { 300, 20 },  click,  { P::samplerLoopOn },            Tip::loopOn },
+        { { 160, 178 }, drag,   { P::samplerLoopStart },         Tip::loopStart },
+        { { 210, 178 }, drag,   { P::samplerLoopEnd },           Tip::loopEnd },
+        { { 260, 178 }, drag,   { P::samplerLoopCrossfade },     Tip::loopCrossfade },
+        { { 40, 178 },  drag,   { P::samplerStart },             Tip::sampleStart },
+        { { 90, 178 },  drag,   { P::samplerEnd },               Tip::sampleEnd },
+        { { 330, 178 }, drag,   { P::samplerAttack },            Tip::sampleFadeIn },
+        { { 380, 178 }, drag,   { P::samplerDecay },             Tip::sampleFadeOut },
+        { { 365, 20 },  click,  { P::samplerStretchOn, P::samplerLoopOn }, Tip::stretchOn },
+        { { 40, 178 },  drag,   { P::samplerStretchLength },     Tip::stretchLength },
+        { { 325, 254 }, drag,   { P::samplerPitch },             Tip::sampleFineTune },
+        { { 280, 297 }, drag,   { P::limiter2Threshold },        Tip::sampleImpact },
+        { { 360, 297 }, drag,   { P::keyboardTriggerDelayTime }, Tip::sampleDelay },
+        { { 280, 342 }, drag,   { P::eq1LowCut },                Tip::sampleLowCut },
+        { { 360, 342 }, drag,   { P::eq1HighCut },               Tip::sampleHighCut } } },
 
     { "Legato", openLegatoWindow, {
         { { 50, 22 },   drag,   { P::keyboardGlobalTune }, Tip::globalTuning },
