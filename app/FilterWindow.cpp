@@ -14,6 +14,18 @@ bool isKeyDown (char key)
 {
     return juce::KeyPress (key).isCurrentlyDown();
 }
+
+/** X11 places a new window by the corner of its frame. Saving the corner inside it would creep down at every start. */
+juce::Point<int> getPositionToRestore (const juce::Component& window)
+{
+#if JUCE_LINUX
+    if (const auto* peer = window.getPeer())
+        if (const auto frame = peer->getFrameSizeIfPresent())
+            return frame->addedTo (window.getBounds()).getPosition();
+#endif
+
+    return window.getPosition();
+}
 } // namespace
 
 /** Holds the editor and follows its size. */
@@ -81,9 +93,6 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     setMenuBar (this, optionsBarHeight);
 
     showEditor();
-
-    // Only now: a window manager that has seen the empty window may go on holding it to that size.
-    addToDesktop();
     restorePosition();
     setWantsKeyboardFocus (true);
 
@@ -93,8 +102,9 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
 {
-    settings.setValue (windowXKey, getX());
-    settings.setValue (windowYKey, getY());
+    const auto position = getPositionToRestore (*this);
+    settings.setValue (windowXKey, position.x);
+    settings.setValue (windowYKey, position.y);
 
     settingsDialog.deleteAndZero();
     setMenuBar (nullptr);
