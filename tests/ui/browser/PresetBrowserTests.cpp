@@ -1,0 +1,298 @@
+#include "library/presets/Bank.h"
+#include "library/presets/BankExportManager.h"
+#include "library/presets/WrappedXml.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/TemporaryLibrary.h"
+#include "tests/ui/browser/PresetBrowsing.h"
+#include "ui/browser/presets/PresetName.h"
+#include "ui/browser/presets/SaveAsDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Names = juce::StringArray;
+
+void writePreset (const juce::String& name, const juce::String& bank)
+{
+    const OMB_Preset preset (name, bank);
+    ASSERT_TRUE (omb::writeWrappedXml (preset.path, *preset.createXml()));
+}
+
+struct SmallLibrary
+{
+    SmallLibrary()
+    {
+        writePreset ("Boom", "Deep");
+        writePreset ("Growl", "Rough");
+        writePreset ("Hum", "Deep");
+    }
+};
+
+struct PresetBrowser : testing::Test, SmallLibrary, PresetBrowsing
+{
+    PresetBrowser() { open ("Preset Browser Button"); }
+
+    OMB_PresetBrowserDialog& browser() { return findChild<OMB_PresetBrowserDialog> (window()); }
+    bool isOpen() { return ! findChildren<OMB_PresetBrowserDialog> (window()).empty(); }
+
+    Names getTags()
+    {
+        Names tags;
+
+        for (const auto* button : findChildren<OMB_TagButton> (window()))
+            tags.add (button->getButtonText());
+
+        return tags;
+    }
+
+    /** Moves every row down by one. The browser has not heard of it when this returns. */
+    void addPresetAtTheTop()
+    {
+        writePreset ("Aaa", "Deep");
+        presets().rescanPresets();
+    }
+
+    /** The same, with the browser told at once, as an open menu would not outlast the message loop. */
+    void addPresetAndRebuild()
+    {
+        addPresetAtTheTop();
+        list().getPresets().refresh();
+        findChild<OMB_PresetTagCloud> (window()).rebuildTagButtons();
+    }
+};
+
+struct SaveAsDialog : testing::Test, SmallLibrary, PresetBrowsing
+{
+    bool isOpen() { return ! findChildren<OMB_SaveAsDialog> (window()).empty(); }
+};
+} // namespace
+
+TEST (PresetName, IsRefusedWhenEmptyOrForAnyOfTwelveCharacters)
+{
+    juce::String refused;
+
+    for (juce::juce_wchar character = ' '; character < 256; ++character)
+        if (checkPresetName ("a" + juce::String::charToString (character)) != PresetNameFault::none)
+            refused += character;
+
+    EXPECT_EQ (refused, "\"*,./:;=[\\]|");
+    EXPECT_EQ (checkPresetName ({}), PresetNameFault::empty);
+}
+
+TEST (TagFlow, WrapsAt270PixelsAndGrowsFromTheFourthRow)
+{
+    using Points = std::vector<juce::Point<int>>;
+
+    EXPECT_TRUE (TagFlow ({ 100, 100, 54 }).positions == (Points { { 8, 5 }, { 113, 5 }, { 218, 5 } }));
+    EXPECT_TRUE (TagFlow ({ 100, 100, 55 }).positions == (Points { { 8, 5 }, { 113, 5 }, { 8, 35 } }));
+    EXPECT_EQ (TagFlow ({ 200, 200, 200 }).height, 120);
+    EXPECT_EQ (TagFlow ({ 200, 200, 200, 200 }).height, 135);
+}
+
+TEST_F (PresetBrowser, LoadsTheClickedRowAndFollowsTheCurrentPreset)
+{
+    EXPECT_EQ (getListedNames(), Names ("Boom", "Growl", "Hum"));
+    EXPECT_EQ (list().getSelectedRow(), 0);
+
+    mouse.click (row (0));
+    EXPECT_FALSE (presets().isLoadPending());
+
+    mouse.click (row (2));
+    finishLoading();
+    EXPECT_EQ (presets().getCurrentPreset().name, "Hum");
+
+    presets().selectAdjacentPreset (true);
+    finishLoading();
+    EXPECT_EQ (list().getSelectedRow(), 1);
+    EXPECT_FALSE (presets().isLoadPending());
+}
+
+TEST_F (PresetBrowser, TagsFilterTheListWithoutChangingThePreset)
+{
+    EXPECT_EQ (getTags(), Names ("Deep", "Rough", "Favorites"));
+
+    click ("Rough");
+    EXPECT_EQ (getListedNames(), Names ("Growl"));
+    EXPECT_EQ (list().getSelectedRow(), -1);
+
+    click ("Preset Browser Button");
+    EXPECT_FALSE (isOpen());
+    open ("Preset Browser Button");
+    EXPECT_TRUE (findChild<OMB_TagButton> (window(), "Rough").getToggleState());
+
+    click ("Rough");
+    EXPECT_EQ (getListedNames().size(), 3);
+    EXPECT_EQ (list().getSelectedRow(), 0);
+    EXPECT_FALSE (presets().isLoadPending());
+    EXPECT_EQ (presets().getCurrentPreset().name, "Boom");
+}
+
+TEST_F (PresetBrowser, AStarChangesTheFileButNeitherTheSelectionNorTheList)
+{
+    const auto file = libraryFile ("Patches/Deep/Hum.veld");
+
+    mouse.click (findChild<OMB_PresetFavoriteButton> (row (2)));
+    EXPECT_TRUE (OMB_Preset (file).favourite);
+    EXPECT_EQ (list().getSelectedRow(), 0);
+
+    click ("Favorites");
+    mouse.click (findChild<OMB_PresetFavoriteButton> (row (0)));
+    dispatchPendingMessages();
+    EXPECT_FALSE (OMB_Preset (file).favourite);
+    EXPECT_EQ (getListedNames(), Names ("Hum"));
+}
+
+TEST_F (PresetBrowser, DeletesThePresetThatWasClickedThoughTheListHasChanged)
+{
+    mouse.rightClick (row (1));
+    addPresetAndRebuild();
+    chooseMenuItem ("Delete...");
+
+    EXPECT_EQ (getListedNames(), Names ("Aaa", "Boom", "Hum"));
+    EXPECT_FALSE (libraryFile ("Patches/Rough/Growl.veld").exists());
+}
+
+TEST_F (PresetBrowser, RenamesThePresetThatWasClickedThoughTheListHasChanged)
+{
+    mouse.rightClick (row (1));
+    addPresetAtTheTop();
+    chooseMenuItem ("Rename...");
+
+    // The right click has also asked for a load, whose end must not cut the typing short.
+    finishLoading();
+    finishRenaming ("Snarl");
+
+    EXPECT_EQ (getListedNames(), Names ("Aaa", "Boom", "Hum", "Snarl"));
+    EXPECT_EQ (OMB_Preset (libraryFile ("Patches/Rough/Snarl.veld")).name, "Snarl");
+}
+
+TEST_F (PresetBrowser, ExplainsARefusedRenameAndShowsTheOldName)
+{
+    const std::pair<juce::String, const char*> cases[] { { "v1.2", "illegal characters" },
+                                                         { "", "is empty" },
+                                                         { "Hum", "could not be renamed" },
+                                                         { juce::String::repeatedString ("x", 300),
+                                                           "could not be renamed" } };
+
+    for (const auto& [name, reason] : cases)
+    {
+        SCOPED_TRACE (name);
+        mouse.rightClick (row (0));
+        chooseMenuItem ("Rename...");
+        finishRenaming (name);
+
+        EXPECT_TRUE (dismissAlert().contains (reason));
+        EXPECT_EQ (getListedNames(), Names ("Boom", "Growl", "Hum"));
+        EXPECT_EQ (OMB_Preset (libraryFile ("Patches/Deep/Boom.veld")).name, "Boom");
+    }
+}
+
+TEST_F (PresetBrowser, MenusOutliveTheirButtonAndDoNothingOnceTheBrowserHasClosed)
+{
+    mouse.rightClick (findChild<OMB_TagButton> (window(), "Deep"));
+    addPresetAndRebuild();
+    EXPECT_NE (juce::Component::getCurrentlyModalComponent(), nullptr);
+    EXPECT_TRUE (presets().getSelectedTags().isEmpty());
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    dispatchPendingMessages();
+
+    mouse.rightClick (row (1));
+    request ("hide preset browser");
+    chooseMenuItem ("Delete...");
+    EXPECT_EQ (presets().getNumFilteredPresets(), 4);
+}
+
+TEST_F (PresetBrowser, MakesANewPackAndReportsANameThatCannotBeAFolder)
+{
+    open ("Add Bank Button");
+    auto& overlay = findChild<OMB_NewBankOverlay> (window());
+    auto& field = findChild<juce::TextEditor> (overlay);
+    ASSERT_TRUE (libraryFile ("Patches/A file").create().wasOk());
+
+    for (const auto* name : { "", ".", "..", "../Escaped", "a/b", "A file" })
+    {
+        field.setText (name);
+        dispatchPendingMessages();
+        click ("save");
+
+        EXPECT_TRUE (getRefusal().isNotEmpty()) << name;
+        EXPECT_EQ (getTags().size(), 3) << name;
+    }
+
+    field.setText ("Airy", false);
+    click ("save");
+
+    EXPECT_FALSE (overlay.isVisible());
+    EXPECT_FALSE (libraryFile ("Escaped").exists());
+    EXPECT_TRUE (libraryFile ("Patches/Airy").isDirectory());
+    EXPECT_EQ (getTags(), Names ("Deep", "Rough", "Favorites", "Airy"));
+}
+
+TEST_F (PresetBrowser, ShowsANewCoverImageAtOnce)
+{
+    const auto cover = libraryFile ("cover.png");
+
+    for (const auto colour : { juce::Colours::red, juce::Colours::blue })
+    {
+        juce::Image image (juce::Image::ARGB, omb::bankImageSize, omb::bankImageSize, false);
+        image.clear (image.getBounds(), colour);
+        ASSERT_TRUE (omb::writeBankImage (cover, image));
+        ASSERT_EQ (editor->getBankExportManager().setBankImage ("Rough", cover), PackResult::imageUpdated);
+        dispatchPendingMessages();
+
+        EXPECT_TRUE (row (1).createComponentSnapshot ({ 20, 10, 40, 40 }).getPixelAt (20, 20) == colour);
+    }
+}
+
+TEST_F (PresetBrowser, ClosesOnAClickBesideItsPanel)
+{
+    mouse.click (browser(), Mouse::Position (160, 370));
+    dispatchPendingMessages();
+    ASSERT_TRUE (isOpen());
+
+    mouse.click (browser(), Mouse::Position (100, 200));
+    dispatchPendingMessages();
+    EXPECT_FALSE (isOpen());
+}
+
+TEST_F (SaveAsDialog, SaysWhyItHasNotSavedAndKeepsEverythingAsItWas)
+{
+    const auto before = presets().getCurrentPreset();
+    ASSERT_TRUE (libraryFile ("Patches/Deep/Blocked.veld/inside").create().wasOk());
+    open ("Save");
+
+    const std::pair<const char*, const char*> cases[] {
+        { "", "You'll need to name the preset first!" },
+        { "v1.2", "Ooops! You've got some funny letters in the patch name" },
+        { "Blocked", "The preset could not be saved. Nothing was changed." }
+    };
+
+    for (const auto& [name, reason] : cases)
+    {
+        saveAs (name);
+
+        ASSERT_TRUE (isOpen());
+        EXPECT_EQ (getRefusal(), reason);
+        EXPECT_EQ (presets().getCurrentPreset().uuid, before.uuid);
+    }
+
+    click ("cancel");
+    EXPECT_FALSE (isOpen());
+    EXPECT_EQ (libraryFile ("Patches/Deep").getNumberOfChildFiles (juce::File::findFiles), 2);
+}
+
+TEST_F (SaveAsDialog, OffersTheCurrentBankAndOtherwiseSavesIntoMySubs)
+{
+    open ("Save");
+    saveAs ("Thud");
+    EXPECT_FALSE (isOpen());
+    EXPECT_TRUE (libraryFile ("Patches/Deep/Thud.veld").existsAsFile());
+
+    click ("New");
+    open ("Save");
+    saveAs ("Fresh");
+    EXPECT_EQ (presets().getCurrentPreset().path, libraryFile ("Patches/My Subs/Fresh.veld"));
+    EXPECT_TRUE (presets().getCurrentPreset().path.existsAsFile());
+}

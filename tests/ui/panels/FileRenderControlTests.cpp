@@ -1,0 +1,98 @@
+#include "library/recording/AudioFileRender.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/Mouse.h"
+#include "tests/support/OpenEditor.h"
+#include "tests/support/TemporaryLibrary.h"
+#include "ui/panels/record/FileRenderControl.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct FileRenderControl : testing::Test, OpenEditor
+{
+    VDFileRenderControl& control() { return findChild<VDFileRenderControl> (window()); }
+    VDDraggableWaveFile& dragArea() { return findChild<VDDraggableWaveFile> (control()); }
+    OMB_AudioFileRender& recorder() { return instrument.processor.getAudioFileRender(); }
+    int countTakes() { return libraryFile ("Recordings").getNumberOfChildFiles (juce::File::findFiles); }
+
+    void click (const juce::String& buttonName)
+    {
+        Mouse (*editor).click (findChild<juce::Button> (control(), buttonName), Mouse::Position (3, 6));
+    }
+
+    juce::String getStatus()
+    {
+        dispatchPendingMessages();
+        return control().getStatusText();
+    }
+
+    void startNote()
+    {
+        instrument.noteOn (36);
+        instrument.renderSeconds (0.1);
+    }
+
+    void endNote()
+    {
+        instrument.noteOff (36);
+        ASSERT_TRUE (instrument.renderUntilSilent());
+    }
+};
+} // namespace
+
+TEST_F (FileRenderControl, FollowsATakeFromArmingToTheFileAndClearsIt)
+{
+    EXPECT_EQ (getStatus(), "Sample");
+
+    click ("Arm");
+    EXPECT_EQ (getStatus(), "Waiting...");
+
+    startNote();
+    EXPECT_EQ (getStatus(), "Recording");
+    EXPECT_FALSE (dragArea().isVisible());
+
+    endNote();
+    EXPECT_EQ (getStatus(), "Drag File");
+    EXPECT_TRUE (dragArea().isVisible());
+    EXPECT_TRUE (dragArea().getFile().existsAsFile());
+
+    click ("Clear");
+    EXPECT_EQ (getStatus(), "Sample");
+    EXPECT_FALSE (dragArea().isVisible());
+    EXPECT_EQ (countTakes(), 0);
+}
+
+TEST_F (FileRenderControl, DisarmingOrClearingDuringATakeStopsTheWriter)
+{
+    click ("Arm");
+    startNote();
+    endNote();
+
+    // The clear button is only on show while there is an earlier take.
+    for (const auto* button : { "Clear", "Arm" })
+    {
+        SCOPED_TRACE (button);
+        dispatchPendingMessages();
+        click ("Arm");
+        startNote();
+        ASSERT_EQ (getStatus(), "Recording");
+
+        click (button);
+        EXPECT_FALSE (recorder().isWriting());
+
+        endNote();
+        EXPECT_EQ (getStatus(), "Sample");
+        EXPECT_EQ (countTakes(), 0);
+    }
+}
+
+TEST_F (FileRenderControl, ShowsARecorderThatWasArmedBeforeTheEditorOpened)
+{
+    click ("Arm");
+    close();
+    dispatchPendingMessages();
+
+    editor = openEditor (instrument.processor);
+    EXPECT_EQ (getStatus(), "Waiting...");
+}
