@@ -233,8 +233,14 @@ bool OMB_PresetManager::renamePreset (OMB_Preset entry, const juce::String& newN
     const juce::ScopedLock scope (changeLock);
     finishQueuedLoad();
 
-    if (! rewriteInfo (entry, PresetXml::name, newName) || ! omb::moveFile (entry.path, target))
+    if (! rewriteInfo (entry, PresetXml::name, newName))
         return false;
+
+    if (! omb::moveFile (entry.path, target))
+    {
+        rewriteInfo (entry, PresetXml::name, entry.name);
+        return false;
+    }
 
     followRename (entry, newName, target);
     rescanPresets();
