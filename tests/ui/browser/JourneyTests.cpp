@@ -6,6 +6,7 @@
 #include "tests/support/TemporaryLibrary.h"
 #include "tests/ui/browser/PresetBrowsing.h"
 #include "ui/browser/samples/SampleEditor.h"
+#include "ui/panels/sound/PanelButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ struct SoundDesigner : PresetBrowsing
 {
     void dropOnTheWaveform (const juce::File& file)
     {
-        click ("sampler");
+        mouse.click (findChild<OMB_PanelButton> (window(), SoundTab::sampler));
+        dispatchPendingMessages();
 
         auto& sampleEditor = findChild<OMB_SampleEditor> (window());
         ASSERT_TRUE (sampleEditor.isShowing());

@@ -6,6 +6,7 @@
 #include "tests/ui/browser/PresetBrowsing.h"
 #include "ui/browser/presets/PresetName.h"
 #include "ui/browser/presets/SaveAsDialog.h"
+#include "ui/frame/Actions.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ TEST_F (PresetBrowser, ExplainsARefusedRenameAndShowsTheOldName)
     }
 }
 
-TEST_F (PresetBrowser, MenusOutliveTheirButtonAndDoNothingOnceTheBrowserHasClosed)
+TEST_F (PresetBrowser, MenusOutliveTheirButtonButNotTheBrowser)
 {
     mouse.rightClick (findChild<OMB_TagButton> (window(), "Deep"));
     addPresetAndRebuild();
@@ -199,9 +200,8 @@ TEST_F (PresetBrowser, MenusOutliveTheirButtonAndDoNothingOnceTheBrowserHasClose
     dispatchPendingMessages();
 
     mouse.rightClick (row (1));
-    request ("hide preset browser");
-    chooseMenuItem ("Delete...");
-    EXPECT_EQ (presets().getNumFilteredPresets(), 4);
+    request (Action::hidePresetBrowser);
+    EXPECT_TRUE (runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
 }
 
 TEST_F (PresetBrowser, MakesANewPackAndReportsANameThatCannotBeAFolder)

@@ -89,8 +89,13 @@ void OMB_PresetListBoxModel::showRowMenu (const OMB_Preset& preset, juce::Point<
     menu.addItem (renameItem, "Rename...");
     menu.addItem (deleteItem, "Delete...");
 
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (list).withTargetScreenArea (
-                            juce::Rectangle<int>().withPosition (screenPosition)),
+    // Not in a window of its own: under X11 the focus would come back from there too late, and be taken from the name.
+    const auto options = juce::PopupMenu::Options()
+                             .withParentComponent (list.getParentComponent())
+                             .withTargetComponent (list)
+                             .withTargetScreenArea (juce::Rectangle<int>().withPosition (screenPosition));
+
+    menu.showMenuAsync (options,
                         [model = juce::WeakReference (this), preset] (int item)
                         {
                             if (model != nullptr && item == renameItem)
