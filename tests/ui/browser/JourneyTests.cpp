@@ -17,8 +17,7 @@ struct SoundDesigner : PresetBrowsing
 {
     void dropOnTheWaveform (const juce::File& file)
     {
-        mouse.click (findChild<OMB_PanelButton> (window(), SoundTab::sampler));
-        dispatchPendingMessages();
+        open (SoundTab::sampler);
 
         auto& sampleEditor = findChild<OMB_SampleEditor> (window());
         ASSERT_TRUE (sampleEditor.isShowing());
