@@ -53,14 +53,6 @@ struct PresetBrowser : testing::Test, SmallLibrary, PresetBrowsing
         writePreset ("Aaa", "Deep");
         presets().rescanPresets();
     }
-
-    /** The same, with the browser told at once, as an open menu would not outlast the message loop. */
-    void addPresetAndRebuild()
-    {
-        addPresetAtTheTop();
-        list().getPresets().refresh();
-        findChild<OMB_PresetTagCloud> (window()).rebuildTagButtons();
-    }
 };
 
 struct SaveAsDialog : testing::Test, SmallLibrary, PresetBrowsing
@@ -147,7 +139,8 @@ TEST_F (PresetBrowser, AStarChangesTheFileButNeitherTheSelectionNorTheList)
 TEST_F (PresetBrowser, DeletesThePresetThatWasClickedThoughTheListHasChanged)
 {
     mouse.rightClick (row (1));
-    addPresetAndRebuild();
+    addPresetAtTheTop();
+    dispatchPendingMessages();
     chooseMenuItem ("Delete...");
 
     EXPECT_EQ (getListedNames(), Names ("Aaa", "Boom", "Hum"));
@@ -192,7 +185,8 @@ TEST_F (PresetBrowser, ExplainsARefusedRenameAndShowsTheOldName)
 TEST_F (PresetBrowser, MenusOutliveTheirButtonButNotTheBrowser)
 {
     mouse.rightClick (findChild<OMB_TagButton> (window(), "Deep"));
-    addPresetAndRebuild();
+    addPresetAtTheTop();
+    runMessageLoopFor (100);
     EXPECT_NE (juce::Component::getCurrentlyModalComponent(), nullptr);
     EXPECT_TRUE (presets().getSelectedTags().isEmpty());
 
