@@ -393,6 +393,9 @@ void OMB_PresetManager::beginPresetChange()
 
 void OMB_PresetManager::endPresetChange()
 {
+    // A note-off that came while processing was suspended is lost, and its note would stay held for good. The reset
+    // silences held notes anyway.
+    processor.getLevelManager().allNotesOff();
     processor.getLevelManager().resetModules();
     postMessage (OMB_Message (MessageType::presetChangeEnded), PostMode::both);
     processor.setProcessingSuspended (false);

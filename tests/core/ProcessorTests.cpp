@@ -159,6 +159,21 @@ TEST (Processor, ClearingNotesFromAnotherThreadEndsTheSound)
     EXPECT_TRUE (instrument.renderUntilSilent (2.0));
 }
 
+TEST (Processor, ANoteOffLostInAPresetChangeLeavesNoNoteHeld)
+{
+    PlainSine instrument;
+    instrument.noteOn (40);
+    instrument.render (1000);
+
+    instrument.processor.setProcessingSuspended (true);
+    instrument.noteOff (40);
+    instrument.render (1000);
+    instrument.setState (instrument.getState());
+
+    EXPECT_GT (measurePeak (instrument.play (45, 0.2).left), 0.1);
+    EXPECT_TRUE (instrument.renderUntilSilent (2.0));
+}
+
 TEST (Processor, AnswersTheQueriesOfInstrumentBrowsers)
 {
     Instrument instrument;
