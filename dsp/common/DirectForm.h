@@ -24,12 +24,14 @@ struct FilterCoefficients
     Polynomial b {}, a {};
 };
 
-/** The memory of a recursive filter in direct form I, which stays calm while its coefficients move. */
-template <std::size_t order>
+/** The memory of a recursive filter in direct form I, which stays calm while its coefficients move.
+    With a DoublePair for its value it filters two channels at once.
+*/
+template <std::size_t order, typename Value = double>
 class DirectForm
 {
 public:
-    double processSample (const FilterCoefficients<order>& coefficients, double x) noexcept
+    Value processSample (const FilterCoefficients<order>& coefficients, Value x) noexcept
     {
         auto y = coefficients.b[0] * x;
 
@@ -51,6 +53,8 @@ public:
         return y;
     }
 
+    bool operator== (const DirectForm&) const = default;
+
 private:
-    std::array<double, order> inputs {}, outputs {};
+    std::array<Value, order> inputs {}, outputs {};
 };
