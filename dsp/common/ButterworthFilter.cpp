@@ -11,6 +11,14 @@ FilterCoefficients<2> ButterworthFilter::design (Type filterType, double k) noex
     return { { outer, middle, outer }, { 1.0 + sqrt2 * k + k * k, 2.0 * (k * k - 1.0), 1.0 - sqrt2 * k + k * k } };
 }
 
+FilterCoefficients<2> ButterworthFilter::designForCutoff (Type filterType, float hertz, double sampleRate) noexcept
+{
+    // The short constant is part of the tuning that presets were made with.
+    constexpr double pi = 3.14159;
+
+    return design (filterType, std::tan (limitCorner (hertz, sampleRate) * pi * (1.0 / sampleRate)));
+}
+
 void ButterworthFilter::reset (double sampleRate) noexcept
 {
     rate = sampleRate;
@@ -24,12 +32,4 @@ void ButterworthFilter::process (const float* input, float* output, int numSampl
 
     for (int i = 0; i < numSamples; ++i)
         output[i] = processSample (input[i]);
-}
-
-void ButterworthFilter::update() noexcept
-{
-    // The short constant is part of the tuning that presets were made with.
-    constexpr double pi = 3.14159;
-
-    coefficients = design (type, std::tan (limitCorner (cutoff, rate) * pi * (1.0 / rate)));
 }

@@ -28,6 +28,7 @@ public:
 
     /** The response for a prewarped corner, tan (pi * hertz / sampleRate). */
     static FilterCoefficients<2> design (Type, double tangent) noexcept;
+    static FilterCoefficients<2> designForCutoff (Type, float hertz, double sampleRate) noexcept;
 
     /** Takes up a sample rate and forgets the signal. */
     void reset (double sampleRate) noexcept;
@@ -50,7 +51,7 @@ public:
     void process (const float* input, float* output, int numSamples, float cutoffHertz) noexcept;
 
 private:
-    void update() noexcept;
+    void update() noexcept { coefficients = designForCutoff (type, cutoff, rate); }
 
     Type type;
     float cutoff = 0.0f;

@@ -1,9 +1,17 @@
 #include "dsp/control/ADSR.h"
 
+#include "dsp/common/ChunkMaths.h"
+
 namespace
 {
 constexpr float delaySeconds = 0.005f;
+
+float getSamplerEnvelope (const Envelope& envelope, float level) noexcept
+{
+    const auto isAttacking = envelope.getStage() == Envelope::Stage::attack;
+    return isAttacking ? level : level * envelope.getSmoothedSustain() * envelope.getValue();
 }
+} // namespace
 
 OMB_ADSR::OMB_ADSR() : OMB_Module_DSP ({ ModuleType::adsr, "ADSR", 1, 2, 6 }), delay (delaySeconds)
 {
@@ -33,35 +41,50 @@ void OMB_ADSR::process (int numSamples)
     const auto shape = readShape();
     const auto level = normalised (Slot::level);
     const auto shapesSampler = samplerEnvelopeMode.get();
+    const auto numComputed = isAtRest (gates, numSamples, shape, level) ? 1 : numSamples;
 
-    for (int i = 0; i < numSamples; ++i)
+    // Copies, which stay in registers: for all the compiler knows, writing a sample could change a member.
+    auto running = envelope;
+    auto gain = smoothedLevel;
+
+    for (int i = 0; i < numComputed; ++i)
     {
         const auto gate = toGate (gates[i]);
 
         if (gate == Gate::start)
             noteStartLevel = shapesSampler ? lastDelayedInput : 1.0f;
 
-        smoothedLevel = Envelope::smooth (smoothedLevel, level);
-        direct[i] = envelope.advance (gate, shape) * smoothedLevel;
-        delayed[i] = lastDelayedInput = shapesSampler ? getSamplerEnvelope (level) : direct[i];
+        gain = Envelope::smooth (gain, level);
+        direct[i] = running.advance (gate, shape) * gain;
+        delayed[i] = lastDelayedInput = shapesSampler ? getSamplerEnvelope (running, level) : direct[i];
     }
+
+    envelope = running;
+    smoothedLevel = gain;
+    omb::holdLast (direct, numComputed, numSamples);
+    omb::holdLast (delayed, numComputed, numSamples);
 
     delay.process (delayed, delayed, numSamples);
     publishState();
 }
 
-Envelope::Shape OMB_ADSR::readShape() const noexcept
+Envelope::Shape OMB_ADSR::readShape() noexcept
 {
-    return { .attack = Envelope::coefficientFor (real (Slot::attack), sampleRate),
-             .decay = Envelope::coefficientFor (real (Slot::decay), sampleRate),
-             .release = Envelope::coefficientFor (real (Slot::release), sampleRate),
+    return { .attack = attackCoefficient (real (Slot::attack), sampleRate),
+             .decay = decayCoefficient (real (Slot::decay), sampleRate),
+             .release = releaseCoefficient (real (Slot::release), sampleRate),
              .sustain = normalised (Slot::sustain),
              .startsFromZero = isZeroResetOn() };
 }
 
-float OMB_ADSR::getSamplerEnvelope (float level) const noexcept
+/** Under a steady gate, a step that changes nothing is followed by a chunk of such steps. */
+bool OMB_ADSR::isAtRest (const float* gates, int numSamples, const Envelope::Shape& shape, float level) const noexcept
 {
-    return envelope.getStage() == Stage::attack ? level : level * envelope.getSmoothedSustain() * envelope.getValue();
+    auto next = envelope;
+    next.advance (toGate (gates[0]), shape);
+
+    return next == envelope && Envelope::smooth (smoothedLevel, level) == smoothedLevel
+           && omb::isSteady (gates, numSamples);
 }
 
 void OMB_ADSR::publishState() noexcept

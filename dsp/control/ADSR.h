@@ -2,6 +2,7 @@
 
 #include "core/graph/Module.h"
 #include "dsp/common/Delay.h"
+#include "dsp/common/Memoised.h"
 #include "dsp/control/Envelope.h"
 
 /** An envelope with a level, and a copy of it that arrives 5 ms later, in step with the sampler's limited signal.
@@ -53,11 +54,12 @@ public:
 
 private:
     void prepareModule() override;
-    Envelope::Shape readShape() const noexcept;
-    float getSamplerEnvelope (float level) const noexcept;
+    Envelope::Shape readShape() noexcept;
+    bool isAtRest (const float* gates, int numSamples, const Envelope::Shape&, float level) const noexcept;
     void publishState() noexcept;
 
     Envelope envelope;
+    Memoised<Envelope::coefficientFor> attackCoefficient, decayCoefficient, releaseCoefficient;
     omb::Delay delay;
     float smoothedLevel = 0.0f;
     float lastDelayedInput = 0.0f;

@@ -42,6 +42,8 @@ public:
         return { shaped * glideDelta + glideStart, glideStart + glideDelta, shaped };
     }
 
+    bool hasArrived() const noexcept { return glidePhase == 1.0f; }
+
 private:
     float glideStart = 0.0f;
     float glideDelta = 0.0f;

@@ -1,5 +1,6 @@
 #include "dsp/control/KeyboardFollow.h"
 
+#include "dsp/common/ChunkMaths.h"
 #include "dsp/common/Levels.h"
 
 #include <utility>
@@ -149,13 +150,19 @@ void OMB_KeyboardFollow::writeGates (int numSamples) noexcept
     auto* gates = writeOutput (Out::gate);
     auto* triggers = writeOutput (Out::delayedTrigger);
 
-    for (int i = 0; i < numSamples; ++i)
+    const auto isEventAhead = startPending || releasePending || triggerCounter <= triggerTarget;
+    const auto numComputed = isEventAhead ? numSamples : 1;
+
+    for (int i = 0; i < numComputed; ++i)
     {
         const auto trigger = nextTrigger();
         const auto gate = nextGate();
         gates[i] = toSignal (gate);
         triggers[i] = toSignal (gate == Gate::release ? gate : trigger);
     }
+
+    omb::holdLast (gates, numComputed, numSamples);
+    omb::holdLast (triggers, numComputed, numSamples);
 }
 
 Gate OMB_KeyboardFollow::nextGate() noexcept
@@ -207,7 +214,10 @@ void OMB_KeyboardFollow::writePitch (int numSamples) noexcept
     const auto curve = real (Slot::curve);
     auto* pitch = writeOutput (Out::pitch);
 
-    for (int i = 0; i < numSamples; ++i)
+    const auto isAtRest = glide.hasArrived() && omb::approach (smoothedBend, bendTarget, bendSmoothing) == smoothedBend;
+    const auto numComputed = isAtRest ? 1 : numSamples;
+
+    for (int i = 0; i < numComputed; ++i)
     {
         const auto position = glide.advance (glideStep, curve);
 
@@ -219,4 +229,6 @@ void OMB_KeyboardFollow::writePitch (int numSamples) noexcept
         pitch[i] = currentPitch + tuning;
         glideShape = position.progress;
     }
+
+    omb::holdLast (pitch, numComputed, numSamples);
 }

@@ -8,22 +8,42 @@ namespace
 {
 constexpr double controlGlide = 0.05; // per chunk
 constexpr float meterGlide = 0.01f;   // per chunk
-constexpr double outputGlide = 0.05;  // per sample
-constexpr float mixGlide = 0.008f;    // per sample
+constexpr float outputGlide = 0.05f;  // per sample
+
+/** With "Over" the output level takes two steps for each sample. */
+constexpr float doubledOutputGlide = 1.0f - (1.0f - outputGlide) * (1.0f - outputGlide);
 
 constexpr double lowestCorner = 6.0, highestCorner = 22050.0;
-constexpr double waveshaperLimit = 14.0;
+constexpr float waveshaperLimit = 14.0f;
 
-template <typename Value>
-Value zeroIfNaN (Value value) noexcept
+using Vectors = juce::FloatVectorOperations;
+
+float zeroIfNaN (float value) noexcept
 {
-    return std::isnan (value) ? Value {} : value;
+    return std::isnan (value) ? 0.0f : value;
+}
+
+void limit (float* samples, int numSamples) noexcept
+{
+    Vectors::clip (samples, samples, -waveshaperLimit, waveshaperLimit, numSamples);
+}
+
+void clipSoftly (float* samples, int numSamples) noexcept
+{
+    // In two loops, as a compiler will not divide four samples at once where a choice is made on the way.
+    std::transform (samples, samples + numSamples, samples, [] (float x) { return zeroIfNaN (x); });
+    std::transform (samples, samples + numSamples, samples, [] (float x) { return padeSoftClip (x); });
 }
 
 /** Passes the positive half of a wave and holds back the negative half, the more sharply the steeper the slope. */
-double rectifySoftly (double x, double slope) noexcept
+void rectifySoftly (float* samples, float slope, int numSamples) noexcept
 {
-    return x == 0.0 ? 0.0 : x / (1.0 + std::exp (-slope * x));
+    ChunkSamples powers;
+    Vectors::multiply (powers.data(), samples, -slope, numSamples);
+    omb::exponentiate (powers.data(), numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+        samples[i] /= 1.0f + powers[i];
 }
 } // namespace
 
@@ -42,41 +62,31 @@ void OMB_TubeDistortion::reset()
     for (auto& channel : channels)
     {
         const DryWetGains gains (normalised (channel.dryWetSlot));
-        channel.dryGain = gains.dry;
-        channel.wetGain = gains.wet;
-        channel.mainFilters = {};
+        channel.dryGain.reset (gains.dry);
+        channel.wetGain.reset (gains.wet);
     }
 
+    mainFilters = {};
     lowCutSmoothed = real (Slot::lowCut);
     highCutSmoothed = real (Slot::highCut);
     crunchSmoothed = real (Slot::crunch);
     driveSmoothed = real (Slot::drive);
-    outputGain = omb::decibelsToGain (real (Slot::outputVol));
+    outputGain.reset (omb::decibelsToGain (real (Slot::outputVol)));
 }
 
 void OMB_TubeDistortion::process (int numSamples)
 {
     const auto type = static_cast<Type> (static_cast<int> (real (Slot::type)));
-    const auto isOn = normalised (Slot::bypass) != 0.0f;
+    const Inputs inputs { readInput (In::left, numSamples), readInput (In::right, numSamples) };
+    const Outputs results { writeOutput (Out::left), writeOutput (Out::right) };
 
-    outputTarget = omb::decibelsToGain (real (Slot::outputVol));
-    circuitDrive = normalised (Slot::drive);
-    circuitCrunch = normalised (Slot::crunch);
     glideWaveshaper();
     glideCorners();
 
-    if (type == Type::dark)
-        render (isOn, numSamples, [this] (StereoSample input) { return dark (input); });
-    else if (type == Type::over)
-        render (isOn, numSamples, [this] (StereoSample input) { return over (input); });
-    else if (type == Type::grunge)
-        render (isOn, numSamples, [this] (StereoSample input) { return grunge (input); });
-    else if (type == Type::tube)
-        render (isOn, numSamples, [this] (StereoSample input) { return tube (input); });
-    else
-        render (false, numSamples, [] (StereoSample input) { return WetSample { input[0], input[1] }; });
-
-    updateMeter (numSamples);
+    // Even while it is switched off: its filters have to be in step with the note when it is switched on.
+    const auto trim = distort (type, inputs, results, numSamples);
+    mixWithDry (type, trim, inputs, results, numSamples);
+    updateMeter (inputs, numSamples);
 }
 
 float OMB_TubeDistortion::getDisplayValue (DisplayId id) const
@@ -94,123 +104,130 @@ void OMB_TubeDistortion::glideWaveshaper() noexcept
 
 void OMB_TubeDistortion::glideCorners() noexcept
 {
-    const auto glide = [this] (double& corner, Slot slot, ButterworthFilter::Type response)
+    const auto glide = [this] (double corner, Slot slot)
+    { return std::clamp (omb::approach<double> (corner, real (slot), controlGlide), lowestCorner, highestCorner); };
+
+    lowCutSmoothed = glide (lowCutSmoothed, Slot::lowCut);
+    highCutSmoothed = glide (highCutSmoothed, Slot::highCut);
+    response = design (lowCutSmoothed, highCutSmoothed, sampleRate);
+}
+
+CutFilters::Response OMB_TubeDistortion::designFilters (double lowCut, double highCut, float rate) noexcept
+{
+    constexpr double pi = 3.14159265359;
+    const auto prewarp = [rate] (double hertz) { return std::tan (limitCorner (hertz, rate) * pi * (1.0f / rate)); };
+
+    return { .highCut = ButterworthFilter::design (ButterworthFilter::Type::lowPass, prewarp (highCut)),
+             .lowCut = ButterworthFilter::design (ButterworthFilter::Type::highPass, prewarp (lowCut)) };
+}
+
+void OMB_TubeDistortion::filter (CutFilters& filters, Outputs samples, int numSamples) const noexcept
+{
+    filters.process (response, { samples[0], samples[1] }, samples, numSamples);
+}
+
+float OMB_TubeDistortion::distort (Type type, Inputs inputs, Outputs wet, int numSamples) noexcept
+{
+    const auto crunch = normalised (Slot::crunch);
+    const auto upperHalfOfTone = 0.5f * crunch + 0.5f;
+
+    switch (type)
     {
-        constexpr double pi = 3.14159265359;
+        case Type::dark: runWaveshaper (inputs, wet, numSamples); return 0.88f;
+        case Type::over: runCircuit (diodeClipper, crunch, inputs, wet, numSamples); return 1.2f;
+        case Type::grunge: runCircuit (stateSpace, upperHalfOfTone, inputs, wet, numSamples); return 0.95f;
+        case Type::tube: runCircuit (triode, crunch, inputs, wet, numSamples); return 0.5f;
+        case Type::none: break;
+    }
 
-        corner = std::clamp (omb::approach<double> (corner, real (slot), controlGlide), lowestCorner, highestCorner);
-        return ButterworthFilter::design (response,
-                                          std::tan (limitCorner (corner, sampleRate) * pi * inverseSampleRate));
-    };
+    for (size_t c = 0; c < channels.size(); ++c)
+        std::copy_n (inputs[c], numSamples, wet[c]);
 
-    lowCutCoefficients = glide (lowCutSmoothed, Slot::lowCut, ButterworthFilter::Type::highPass);
-    highCutCoefficients = glide (highCutSmoothed, Slot::highCut, ButterworthFilter::Type::lowPass);
+    return 1.0f;
 }
 
-void OMB_TubeDistortion::glideOutputGain() noexcept
+void OMB_TubeDistortion::runWaveshaper (Inputs inputs, Outputs wet, int numSamples) noexcept
 {
-    outputGain = omb::approach (outputGain, outputTarget, outputGlide);
-}
-
-double OMB_TubeDistortion::filter (CutFilters& filters, double sample) const noexcept
-{
-    return filters.lowCut.processSample (lowCutCoefficients,
-                                         filters.highCut.processSample (highCutCoefficients, sample));
-}
-
-template <typename Distort>
-void OMB_TubeDistortion::render (bool isHeard, int numSamples, Distort&& distort) noexcept
-{
-    const std::array inputs { readInput (In::left, numSamples), readInput (In::right, numSamples) };
-    const std::array results { writeOutput (Out::left), writeOutput (Out::right) };
-    const std::array targets { DryWetGains (isHeard ? normalised (Slot::dryWetCh0) : 0.0f),
-                               DryWetGains (isHeard ? normalised (Slot::dryWetCh1) : 0.0f) };
-
-    for (int i = 0; i < numSamples; ++i)
+    for (size_t c = 0; c < channels.size(); ++c)
     {
-        glideOutputGain();
+        Vectors::multiply (wet[c], inputs[c], static_cast<float> (1.0 + driveSmoothed), numSamples);
+        limit (wet[c], numSamples);
+        rectifySoftly (wet[c], crunchSmoothed, numSamples);
+    }
 
-        const StereoSample dry { inputs[0][i], inputs[1][i] };
-        const WetSample wet = distort (dry);
+    filter (mainFilters, wet, numSamples);
 
-        for (size_t c = 0; c < channels.size(); ++c)
-        {
-            auto& channel = channels[c];
-            channel.dryGain = omb::approach (channel.dryGain, targets[c].dry, mixGlide);
-            channel.wetGain = omb::approach (channel.wetGain, targets[c].wet, mixGlide);
-            results[c][i] = static_cast<float> (wet[c] * (channel.wetGain * outputGain) + dry[c] * channel.dryGain);
-        }
+    for (auto* samples : wet)
+    {
+        clipSoftly (samples, numSamples);
+        limit (samples, numSamples);
     }
 }
 
-OMB_TubeDistortion::WetSample OMB_TubeDistortion::dark (StereoSample input) noexcept
+template <typename Crossfader>
+void OMB_TubeDistortion::runCircuit (Crossfader& circuit, float crunch, Inputs inputs, Outputs wet,
+                                     int numSamples) noexcept
 {
-    constexpr double trim = 0.88;
+    const auto drive = normalised (Slot::drive);
 
-    const auto shape = [this] (Channel& channel, float sample)
+    for (int i = 0; i < numSamples; ++i)
     {
-        const auto driven = std::clamp (sample * (1.0 + driveSmoothed), -waveshaperLimit, waveshaperLimit);
-        const auto filtered = zeroIfNaN (filter (channel.mainFilters, rectifySoftly (driven, crunchSmoothed)));
-        return std::clamp (padeSoftClip (filtered), -waveshaperLimit, waveshaperLimit) * trim;
-    };
+        const auto frame = circuit.processSample ({ inputs[0][i], inputs[1][i] }, drive, crunch, sampleRate);
+        wet[0][i] = frame[0];
+        wet[1][i] = frame[1];
+    }
 
-    return { shape (channels[0], input[0]), shape (channels[1], input[1]) };
+    filter (mainFilters, wet, numSamples);
 }
 
-OMB_TubeDistortion::WetSample OMB_TubeDistortion::over (StereoSample input) noexcept
+void OMB_TubeDistortion::mixWithDry (Type type, float trim, Inputs dry, Outputs wet, int numSamples) noexcept
 {
-    // With this type the output level glides at twice the pace.
-    glideOutputGain();
+    const auto isHeard = normalised (Slot::bypass) != 0.0f && type != Type::none;
 
-    return filterAndTrim (diodeClipper.processSample (input, circuitDrive, circuitCrunch, sampleRate), 1.2);
-}
+    outputGain.setStep (type == Type::over ? doubledOutputGlide : outputGlide);
+    const auto* levels = outputGain.fill (omb::decibelsToGain (real (Slot::outputVol)), numSamples);
 
-OMB_TubeDistortion::WetSample OMB_TubeDistortion::grunge (StereoSample input) noexcept
-{
-    const auto upperHalfOfTone = 0.5f * circuitCrunch + 0.5f;
-    return filterAndTrim (stateSpace.processSample (input, circuitDrive, upperHalfOfTone, sampleRate), 0.95);
-}
+    for (size_t c = 0; c < channels.size(); ++c)
+    {
+        auto& channel = channels[c];
+        const DryWetGains target (isHeard ? normalised (channel.dryWetSlot) : 0.0f);
+        const auto* dryGains = channel.dryGain.fill (target.dry, numSamples);
+        const auto* wetGains = channel.wetGain.fill (target.wet, numSamples);
 
-OMB_TubeDistortion::WetSample OMB_TubeDistortion::tube (StereoSample input) noexcept
-{
-    return filterAndTrim (triode.processSample (input, circuitDrive, circuitCrunch, sampleRate), 0.5);
-}
-
-OMB_TubeDistortion::WetSample OMB_TubeDistortion::filterAndTrim (StereoSample wet, double trim) noexcept
-{
-    return { static_cast<float> (filter (channels[0].mainFilters, wet[0]) * trim),
-             static_cast<float> (filter (channels[1].mainFilters, wet[1]) * trim) };
+        for (int i = 0; i < numSamples; ++i)
+            wet[c][i] = wet[c][i] * trim * (wetGains[i] * levels[i]) + dry[c][i] * dryGains[i];
+    }
 }
 
 // The meter does not hear the chosen type but a plain soft clip, so the display moves alike for all of them.
-double OMB_TubeDistortion::sideSample (Channel& channel, float input, float drive) noexcept
+void OMB_TubeDistortion::updateMeter (Inputs inputs, int numSamples) noexcept
 {
-    const auto clipped = static_cast<float> (padeSoftClip (zeroIfNaN (input * drive * channel.meterDrive)));
-    const auto filtered = static_cast<float> (filter (channel.sideFilters, clipped));
-    const auto wetLevel = channel.wetGain * outputGain;
-    return 0.9 * wetLevel * static_cast<float> (filtered * wetLevel + input * channel.dryGain);
-}
+    ChunkSamples left, right, sum {};
+    const Outputs sides { left.data(), right.data() };
 
-void OMB_TubeDistortion::updateMeter (int numSamples) noexcept
-{
-    const auto* left = readInput (In::left, numSamples);
-    const auto* right = readInput (In::right, numSamples);
-    const auto drive = real (Slot::drive);
+    for (size_t c = 0; c < channels.size(); ++c)
+    {
+        Vectors::multiply (sides[c], inputs[c], real (Slot::drive) * channels[c].meterDrive, numSamples);
+        clipSoftly (sides[c], numSamples);
+    }
 
-    std::array<float, maxChunkSize> side;
+    filter (sideFilters, sides, numSamples);
 
-    for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
-        side[i] =
-            static_cast<float> (sideSample (channels[0], left[i], drive) + sideSample (channels[1], right[i], drive));
+    for (size_t c = 0; c < channels.size(); ++c)
+    {
+        const auto wetLevel = channels[c].wetGain.getCurrent() * outputGain.getCurrent();
+        const auto dryLevel = channels[c].dryGain.getCurrent();
 
-    if (const auto level = omb::rmsLevel (side.data(), numSamples); std::isfinite (level))
+        for (int i = 0; i < numSamples; ++i)
+            sum[i] += 0.9f * wetLevel * (sides[c][i] * wetLevel + inputs[c][i] * dryLevel);
+    }
+
+    if (const auto level = omb::rmsLevel (sum.data(), numSamples); std::isfinite (level))
     {
         meter.glideTo (level, meterGlide);
         return;
     }
 
     meter.reset();
-
-    for (auto& channel : channels)
-        channel.sideFilters = {};
+    sideFilters = {};
 }

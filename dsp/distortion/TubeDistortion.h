@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/graph/Module.h"
-#include "dsp/common/DirectForm.h"
-#include "dsp/common/Levels.h"
+#include "dsp/common/CutFilters.h"
+#include "dsp/common/GainRamp.h"
+#include "dsp/common/Memoised.h"
 #include "dsp/distortion/circuits/CircuitCrossfader.h"
 #include "dsp/distortion/circuits/DiodeClipperCircuit.h"
 #include "dsp/distortion/circuits/StateSpaceCircuit.h"
@@ -66,53 +67,50 @@ public:
     float getDisplayValue (DisplayId) const override;
 
 private:
-    using WetSample = std::array<double, 2>;
+    using Inputs = std::array<const float*, 2>;
+    using Outputs = std::array<float*, 2>;
 
-    struct CutFilters
-    {
-        DirectForm<2> highCut, lowCut;
-    };
+    static constexpr float mixGlide = 0.008f; // per sample
 
     struct Channel
     {
         const Slot dryWetSlot;
         const float meterDrive;
 
-        float dryGain = 0.0f, wetGain = 0.0f;
-        CutFilters mainFilters {}, sideFilters {};
+        GainRamp dryGain { mixGlide }, wetGain { mixGlide };
     };
+
+    static CutFilters::Response designFilters (double lowCut, double highCut, float rate) noexcept;
 
     void prepareModule() override;
 
     void glideWaveshaper() noexcept;
     void glideCorners() noexcept;
-    void glideOutputGain() noexcept;
-    double filter (CutFilters&, double sample) const noexcept;
+    void filter (CutFilters&, Outputs, int numSamples) const noexcept;
 
-    /** Writes the outputs: the input, mixed with what a function makes of each of its samples. */
-    template <typename Distort>
-    void render (bool isHeard, int numSamples, Distort&&) noexcept;
+    /** These write the wet signal. The first returns the trim that the type needs on top. */
+    float distort (Type, Inputs, Outputs, int numSamples) noexcept;
+    void runWaveshaper (Inputs, Outputs, int numSamples) noexcept;
 
-    WetSample dark (StereoSample) noexcept;
-    WetSample over (StereoSample) noexcept;
-    WetSample grunge (StereoSample) noexcept;
-    WetSample tube (StereoSample) noexcept;
-    WetSample filterAndTrim (StereoSample, double trim) noexcept;
+    template <typename Crossfader>
+    void runCircuit (Crossfader&, float crunch, Inputs, Outputs, int numSamples) noexcept;
 
-    double sideSample (Channel&, float input, float drive) noexcept;
-    void updateMeter (int numSamples) noexcept;
+    void mixWithDry (Type, float trim, Inputs, Outputs, int numSamples) noexcept;
+    void updateMeter (Inputs, int numSamples) noexcept;
 
     std::array<Channel, 2> channels { { { Slot::dryWetCh0, 3.0f }, { Slot::dryWetCh1, 0.8f } } };
 
     double driveSmoothed = 0.0;
     float crunchSmoothed = 0.0f;
-    double outputGain = 0.0, outputTarget = 0.0;
+    GainRamp outputGain;
+
     double lowCutSmoothed = 0.0, highCutSmoothed = 0.0;
-    FilterCoefficients<2> highCutCoefficients, lowCutCoefficients;
+    Memoised<designFilters> design;
+    CutFilters::Response response;
+    CutFilters mainFilters, sideFilters;
     omb::Meter meter;
 
     // A circuit runs only while it is the chosen type, and otherwise keeps its state.
-    float circuitDrive = 0.0f, circuitCrunch = 0.0f;
     CircuitCrossfader<DiodeClipperCircuit> diodeClipper;
     CircuitCrossfader<StateSpaceCircuit> stateSpace;
     CircuitCrossfader<TriodeCircuit> triode;

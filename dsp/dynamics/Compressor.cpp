@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr double attackPerSample = 0.5;
+constexpr float attackPerSample = 0.5f;
 constexpr float inputMeterDecay = 0.01f;
 constexpr float reductionMeterDecay = 0.1f;
 } // namespace
@@ -42,7 +42,7 @@ void OMB_Compressor::process (int numSamples)
 
 void OMB_Compressor::computeGains (const float* sampler, const float* synth, int numSamples) noexcept
 {
-    std::array<float, maxChunkSize> detector, reductions;
+    ChunkSamples detector, reductions;
 
     if (real (Slot::sidechainOn) != 0.0f)
         std::copy_n (sampler, numSamples, detector.begin());
@@ -57,10 +57,8 @@ void OMB_Compressor::computeGains (const float* sampler, const float* synth, int
     gainComputer.applyLookAhead (reductions.data(), numSamples);
     gainReductionMeter.follow (reductions[0], reductionMeterDecay);
 
-    const auto makeUp = real (Slot::outGain);
-
-    for (int i = 0; i < numSamples; ++i)
-        gains[i] = omb::decibelsToGain (makeUp + reductions[i]);
+    juce::FloatVectorOperations::add (gains.data(), reductions.data(), real (Slot::outGain), numSamples);
+    omb::decibelsToGains (gains.data(), numSamples);
 }
 
 void OMB_Compressor::renderPath (const float* input, Out port, GainRamp& position, Slot dryWet, int numSamples) noexcept

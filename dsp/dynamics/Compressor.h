@@ -54,7 +54,7 @@ private:
     void renderPath (const float* input, Out, GainRamp& position, Slot dryWet, int numSamples) noexcept;
 
     GainComputer gainComputer;
-    std::array<float, maxChunkSize> gains {};
+    ChunkSamples gains {};
     GainRamp samplerPosition, synthPosition;
     omb::Meter inputMeter, gainReductionMeter;
 };

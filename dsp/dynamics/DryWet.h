@@ -6,15 +6,13 @@
     first position towards those of its last. */
 inline void mixDryWet (float* wet, const float* dry, const float* positions, int numSamples) noexcept
 {
-    DryWetGains gains (positions[0]);
-    const DryWetGains last (positions[numSamples - 1]);
-    const auto dryStep = (last.dry - gains.dry) / static_cast<float> (numSamples);
-    const auto wetStep = (last.wet - gains.wet) / static_cast<float> (numSamples);
+    const DryWetGains first (positions[0]), last (positions[numSamples - 1]);
+    const auto dryStep = (last.dry - first.dry) / static_cast<float> (numSamples);
+    const auto wetStep = (last.wet - first.wet) / static_cast<float> (numSamples);
 
     for (int i = 0; i < numSamples; ++i)
     {
-        wet[i] = gains.dry * dry[i] + gains.wet * wet[i];
-        gains.dry += dryStep;
-        gains.wet += wetStep;
+        const auto steps = static_cast<float> (i);
+        wet[i] = (first.dry + steps * dryStep) * dry[i] + (first.wet + steps * wetStep) * wet[i];
     }
 }

@@ -1,6 +1,17 @@
 #include "dsp/dynamics/GainComputer.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "dsp/common/ChunkMaths.h"
+
+namespace
+{
+/** A release never ends by itself. This much leaves a gain at 1 in single precision. */
+constexpr float releasedDecibels = -1.0e-7f;
+} // namespace
+
+float GainComputer::getReleaseShare (double seconds, double rate) noexcept
+{
+    return static_cast<float> (1.0 - std::exp (-1.0 / (seconds * rate)));
+}
 
 void GainComputer::reset (float newSampleRate)
 {
@@ -14,21 +25,42 @@ void GainComputer::reset (float newSampleRate)
 void GainComputer::computeReductions (const float* detector, float* reductions, int numSamples,
                                       const Settings& settings) noexcept
 {
-    const auto release = 1.0 - std::exp (-1.0 / (settings.releaseSeconds * sampleRate));
+    if (gainReduction > releasedDecibels && staysBelow (settings.thresholdDecibels, detector, numSamples))
+    {
+        std::fill_n (reductions, numSamples, gainReduction = 0.0f);
+        return;
+    }
+
+    omb::measureDecibels (detector, reductions, numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+        reductions[i] = std::min (0.0f, (reductions[i] - settings.thresholdDecibels) * settings.slope);
+
+    const auto attack = settings.attack;
+    const auto release = releaseShare (settings.releaseSeconds, sampleRate);
+    auto reduction = gainReduction;
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto over = juce::Decibels::gainToDecibels (std::abs (detector[i])) - settings.thresholdDecibels;
-        const auto distance = (over > 0.0f ? over * settings.slope : 0.0f) - gainReduction;
-
-        gainReduction = static_cast<float> (gainReduction + distance * (distance < 0.0f ? settings.attack : release));
-        reductions[i] = gainReduction;
+        const auto distance = reductions[i] - reduction;
+        reductions[i] = reduction += distance * (distance < 0.0f ? attack : release);
     }
+
+    gainReduction = reduction;
+}
+
+bool GainComputer::staysBelow (float decibels, const float* detector, int numSamples) noexcept
+{
+    const auto range = juce::FloatVectorOperations::findMinAndMax (detector, numSamples);
+    return std::max (range.getEnd(), -range.getStart()) <= thresholdGain (decibels);
 }
 
 void GainComputer::applyLookAhead (float* reductions, int numSamples) noexcept
 {
     lookAhead.pushSamples (reductions, numSamples);
-    lookAhead.process();
+
+    if (! omb::isSilent (reductions, numSamples))
+        lookAhead.process();
+
     lookAhead.readSamples (reductions, numSamples);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/common/Levels.h"
+#include "dsp/common/Memoised.h"
 #include "dsp/dynamics/DelayBuffer.h"
 
 /** The side chain that the compressor and the limiter share: a hard knee on the level of each sample, an attack and
@@ -13,8 +15,8 @@ public:
     struct Settings
     {
         float thresholdDecibels;
-        float slope;   ///< The reduction for each decibel above the threshold; negative.
-        double attack; ///< The share of the way to a deeper reduction that one sample covers.
+        float slope;  ///< The reduction for each decibel above the threshold; negative.
+        float attack; ///< The share of the way to a deeper reduction that one sample covers.
         double releaseSeconds;
     };
 
@@ -27,6 +29,12 @@ public:
     void applyLookAhead (float* reductions, int numSamples) noexcept;
 
 private:
+    static float getReleaseShare (double seconds, double rate) noexcept;
+    bool staysBelow (float decibels, const float* detector, int numSamples) noexcept;
+
+    Memoised<getReleaseShare> releaseShare;
+    Memoised<omb::decibelsToGain> thresholdGain;
+
     double sampleRate = 44100.0;
     float gainReduction = 0.0f;
     DelayBuffer lookAhead;

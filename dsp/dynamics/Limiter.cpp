@@ -37,7 +37,7 @@ void OMB_Limiter::reset()
 void OMB_Limiter::process (int numSamples)
 {
     using Vectors = juce::FloatVectorOperations;
-    std::array<float, maxChunkSize> dry, wet;
+    ChunkSamples dry, wet;
 
     Vectors::add (dry.data(), readInput (In::synth, numSamples), readInput (In::dovix, numSamples), numSamples);
     Vectors::add (dry.data(), readInput (In::sampler, numSamples), numSamples);
@@ -67,19 +67,21 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
 {
     smoothedThreshold = omb::approach (smoothedThreshold, real (Slot::threshold), thresholdStepPerChunk);
 
-    std::array<float, maxChunkSize> reductions;
+    ChunkSamples reductions;
     gainComputer.computeReductions (
         dry, reductions.data(), numSamples,
-        { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0, .releaseSeconds = releaseSeconds });
+        { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0f, .releaseSeconds = releaseSeconds });
     holdReduction (juce::FloatVectorOperations::findMinimum (reductions.data(), numSamples));
 
     audioDelay.process (dry, dry, numSamples);
     gainComputer.applyLookAhead (reductions.data(), numSamples);
 
-    const double makeUp = omb::decibelsToGain (std::abs (smoothedThreshold));
+    auto& gains = reductions;
+    omb::decibelsToGains (gains.data(), numSamples);
+    const auto makeUp = makeUpGain (std::abs (smoothedThreshold));
 
     for (int i = 0; i < numSamples; ++i)
-        wet[i] = static_cast<float> (makeUp * omb::decibelsToGain (reductions[i]) * dry[i]);
+        wet[i] = makeUp * gains[i] * dry[i];
 }
 
 void OMB_Limiter::holdReduction (float deepest) noexcept

@@ -47,6 +47,7 @@ private:
     GainComputer gainComputer;
     omb::Delay audioDelay { GainComputer::lookAheadSeconds };
     float smoothedThreshold = 0.0f;
+    Memoised<omb::decibelsToGain> makeUpGain;
     GainRamp activeSmoother;
     Widener widener;
     omb::Relaxed<float> reductionHold;

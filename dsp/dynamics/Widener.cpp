@@ -34,11 +34,6 @@ constexpr BandDesign bandDesigns[] {
     { Shape::bandPass, 6000.0f, 2.1f, 0.020f },   //
     { Shape::highPass, 9600.0f, 0.707f, 0.018f }, //
 };
-
-float withoutResidue (float state) noexcept
-{
-    return std::abs (state) > 1.0e-8f ? state : 0.0f;
-}
 } // namespace
 
 void Widener::Biquad::setCoefficients (const std::array<float, 6>& normalised) noexcept
@@ -50,30 +45,29 @@ void Widener::Biquad::setCoefficients (const std::array<float, 6>& normalised) n
     a2 = normalised[5];
 }
 
-void Widener::Biquad::process (const float* input, float* output, int numSamples) noexcept
+float Widener::Biquad::processSample (float x) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const auto x = input[i];
-        const auto y = x * b0 + s1;
-        s1 = x * b1 - y * a1 + s2;
-        s2 = x * b2 - y * a2;
-        output[i] = y;
-    }
+    const auto y = x * b0 + s1;
+    s1 = x * b1 - y * a1 + s2;
+    s2 = x * b2 - y * a2;
+    return y;
+}
 
-    s1 = withoutResidue (s1);
-    s2 = withoutResidue (s2);
+Widener::Biquad Widener::Biquad::withoutResidue() const noexcept
+{
+    const auto flush = [] (float state) { return std::abs (state) > 1.0e-8f ? state : 0.0f; };
+    return { b0, b1, b2, a1, a2, flush (s1), flush (s2) };
 }
 
 void Widener::prepare (float sampleRate)
 {
     lowCut.setCoefficients (lowCutDesign.getCoefficients (sampleRate));
 
-    for (size_t k = 0; k < bands.size(); ++k)
+    for (size_t k = 0; k < numBands; ++k)
     {
-        bands[k].filter.setCoefficients (bandDesigns[k].getCoefficients (sampleRate));
-        bands[k].delay.delaySeconds = bandDesigns[k].delaySeconds;
-        bands[k].delay.prepare (sampleRate);
+        filters[k].setCoefficients (bandDesigns[k].getCoefficients (sampleRate));
+        delays[k].delaySeconds = bandDesigns[k].delaySeconds;
+        delays[k].prepare (sampleRate);
     }
 }
 
@@ -81,10 +75,10 @@ void Widener::reset()
 {
     lowCut.s1 = lowCut.s2 = 0.0f;
 
-    for (auto& band : bands)
+    for (size_t k = 0; k < numBands; ++k)
     {
-        band.filter.s1 = band.filter.s2 = 0.0f;
-        band.delay.reset();
+        filters[k].s1 = filters[k].s2 = 0.0f;
+        delays[k].reset();
     }
 
     amount.reset();
@@ -92,34 +86,44 @@ void Widener::reset()
 
 void Widener::process (const float* input, float* left, float* right, float targetAmount, int numSamples) noexcept
 {
-    std::array<float, maxChunkSize> highs, direct, late;
-    std::array<std::array<double, maxChunkSize>, 2> sides {};
+    // Even at no width, so that the echoes are there when it is turned up.
+    PerBand<ChunkSamples> direct, late;
+    splitIntoBands (input, direct, numSamples);
 
-    lowCut.process (input, highs.data(), numSamples);
+    for (size_t k = 0; k < numBands; ++k)
+        delays[k].process (direct[k].data(), late[k].data(), numSamples);
 
-    for (size_t k = 0; k < bands.size(); ++k)
+    const auto* widths = amount.fill (targetAmount, numSamples);
+
+    for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
     {
-        bands[k].filter.process (highs.data(), direct.data(), numSamples);
-        bands[k].delay.process (direct.data(), late.data(), numSamples);
+        const auto forLeft = direct[0][i] + late[1][i] + direct[2][i] + late[3][i] + direct[4][i];
+        const auto forRight = late[0][i] + direct[1][i] + late[2][i] + direct[3][i] + late[4][i];
 
-        for (int i = 0; i < numSamples; ++i)
-        {
-            sides[k % 2][i] += direct[i];
-            sides[1 - k % 2][i] += late[i];
-        }
+        const auto bleed = 0.2f * widths[i];
+        const auto bandGain = 0.4f * widths[i];
+        const auto centre = (1.0f - 0.05f * widths[i]) * input[i];
+        const auto trim = 1.0f - 0.25f * widths[i];
+
+        left[i] = trim * ((bleed * forRight + forLeft) * bandGain + centre);
+        right[i] = trim * ((bleed * forLeft + forRight) * bandGain + centre);
+    }
+}
+
+// All six filters share one loop, so that each works while the others wait for their last output.
+void Widener::splitIntoBands (const float* input, PerBand<ChunkSamples>& bands, int numSamples) noexcept
+{
+    auto first = lowCut;
+    auto rest = filters;
+
+    for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
+    {
+        const auto highs = first.processSample (input[i]);
+
+        for (size_t k = 0; k < numBands; ++k)
+            bands[k][i] = rest[k].processSample (highs);
     }
 
-    const auto* amounts = amount.fill (targetAmount, numSamples);
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const double width = amounts[i];
-        const auto bleed = 0.2 * width;
-        const auto bandGain = 0.4 * width;
-        const auto centre = (0.95 + 0.05 * (1.0 - width)) * input[i];
-        const auto trim = 0.75 + 0.25 * (1.0 - width);
-
-        left[i] = static_cast<float> (trim * ((bleed * sides[1][i] + sides[0][i]) * bandGain + centre));
-        right[i] = static_cast<float> (trim * ((bleed * sides[0][i] + sides[1][i]) * bandGain + centre));
-    }
+    lowCut = first.withoutResidue();
+    std::ranges::transform (rest, filters.begin(), &Biquad::withoutResidue);
 }

@@ -27,19 +27,22 @@ private:
     struct Biquad
     {
         void setCoefficients (const std::array<float, 6>&) noexcept;
-        void process (const float* input, float* output, int numSamples) noexcept;
+        float processSample (float) noexcept;
+        Biquad withoutResidue() const noexcept;
 
         float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, a1 = 0.0f, a2 = 0.0f;
         float s1 = 0.0f, s2 = 0.0f;
     };
 
-    struct Band
-    {
-        Biquad filter;
-        omb::Delay delay;
-    };
+    static constexpr size_t numBands = 5;
+
+    template <typename Value>
+    using PerBand = std::array<Value, numBands>;
+
+    void splitIntoBands (const float* input, PerBand<ChunkSamples>& bands, int numSamples) noexcept;
 
     Biquad lowCut;
-    std::array<Band, 5> bands;
+    PerBand<Biquad> filters;
+    PerBand<omb::Delay> delays;
     GainRamp amount;
 };

@@ -11,6 +11,7 @@ constexpr float highestModulatedCutoff = 12428.84765625f;
 constexpr float fullResonance = 4.01f;
 
 // The ladder runs at twice the sample rate, and is stable up to this share of the rate.
+constexpr int stepsPerSample = 2;
 constexpr float highestRelativeCutoff = 0.57f;
 
 constexpr double coefficientGlide = 0.01; // per step of a ladder
@@ -18,6 +19,17 @@ constexpr float dryWetGlide = 0.001f;     // per chunk
 
 // A channel whose dry/wet control is below this is out of the filter altogether, and escapes its envelope too.
 constexpr float fullyDry = 1.0e-4f;
+
+/** The share of its way that the coefficient still has before it after each number of steps. */
+constexpr auto glideRemainders = []
+{
+    std::array<double, stepsPerSample * maxChunkSize + 1> shares { 1.0 };
+
+    for (size_t steps = 1; steps < shares.size(); ++steps)
+        shares[steps] = shares[steps - 1] * (1.0 - coefficientGlide);
+
+    return shares;
+}();
 
 Ladder::Mode toMode (float type) noexcept
 {
@@ -33,36 +45,29 @@ OMB_AnalogFilter::OMB_AnalogFilter() : OMB_Module_DSP ({ ModuleType::analogFilte
 void OMB_AnalogFilter::reset()
 {
     inputLevel = 0.0f;
+    ladder = {};
     cutoffCoefficient = getUnmodulatedCoefficient();
 
     for (auto& channel : channels)
-    {
-        channel.ladder = {};
         channel.dryWet = normalised (channel.dryWetSlot);
-    }
 
     clearOutputs();
 }
 
 void OMB_AnalogFilter::process (int numSamples)
 {
-    const auto cutoff = getModulatedCutoff (numSamples);
-    const auto targetCoefficient = Ladder::cutoffToCoefficient (cutoff, inverseSampleRate);
-    const Ladder::Settings settings { toMode (real (Slot::type)), normalised (Slot::resonance) * fullResonance,
-                                      Ladder::resonanceCompensation (cutoff) };
-
     inputLevel = omb::rmsLevel (mixInput (In::left, numSamples), numSamples);
 
+    // Even while it is not heard: it has to be in step with the note when it is turned up.
+    runLadder (getModulatedCutoff (numSamples), numSamples);
+
     for (auto& channel : channels)
-        processChannel (channel, settings, targetCoefficient, numSamples);
+        mixChannel (channel, numSamples);
 }
 
 void OMB_AnalogFilter::processIdle (int numSamples)
 {
-    const auto target = getUnmodulatedCoefficient();
-
-    for (int i = 0; i < numSamples; ++i)
-        glideCoefficient (target);
+    glideCoefficient (getUnmodulatedCoefficient(), numSamples);
 }
 
 float OMB_AnalogFilter::limitCutoff (float hertz) const noexcept
@@ -86,29 +91,52 @@ double OMB_AnalogFilter::getUnmodulatedCoefficient() const noexcept
     return Ladder::cutoffToCoefficient (limitCutoff (real (Slot::cutoff)), inverseSampleRate);
 }
 
-double OMB_AnalogFilter::glideCoefficient (double target) noexcept
+/** Takes many steps at once, and returns how far from the target the coefficient was before them. */
+double OMB_AnalogFilter::glideCoefficient (double target, int numSteps) noexcept
 {
-    return cutoffCoefficient = omb::approach (cutoffCoefficient, target, coefficientGlide);
+    const auto distance = cutoffCoefficient - target;
+    cutoffCoefficient = target + distance * glideRemainders[static_cast<size_t> (numSteps)];
+    return distance;
 }
 
-void OMB_AnalogFilter::processChannel (Channel& channel, const Ladder::Settings& settings, double targetCoefficient,
-                                       int numSamples) noexcept
+/** Leaves the wet signals in the outputs. */
+void OMB_AnalogFilter::runLadder (float cutoff, int numSamples) noexcept
+{
+    const Ladder::Settings settings { toMode (real (Slot::type)), normalised (Slot::resonance) * fullResonance,
+                                      Ladder::resonanceCompensation (cutoff) };
+
+    const double target = Ladder::cutoffToCoefficient (cutoff, inverseSampleRate);
+    const auto leftDistance = glideCoefficient (target, stepsPerSample * numSamples);
+    const auto rightDistance = glideCoefficient (target, stepsPerSample * numSamples);
+    const DoublePair distance { leftDistance, rightDistance };
+
+    const std::array inputs { readInput (In::left, numSamples), readInput (In::right, numSamples) };
+    const std::array results { writeOutput (Out::left), writeOutput (Out::right) };
+    auto running = ladder;
+
+    for (size_t i = 0, step = 0; i < static_cast<size_t> (numSamples); ++i)
+    {
+        const DoublePair input { inputs[0][i], inputs[1][i] };
+        const auto first = running.halfStep (input, target + distance * glideRemainders[++step], settings);
+        const auto second = running.halfStep (input, target + distance * glideRemainders[++step], settings);
+        (0.5 * (first + second)).store (results[0][i], results[1][i]);
+    }
+
+    ladder = running;
+}
+
+void OMB_AnalogFilter::mixChannel (Channel& channel, int numSamples) noexcept
 {
     const auto dryWetTarget = normalised (channel.dryWetSlot);
     channel.dryWet = omb::approach (channel.dryWet, dryWetTarget, dryWetGlide);
 
     const DryWetGains gains (channel.dryWet);
-    const auto followsEnvelope = dryWetTarget >= fullyDry;
-
     const auto* input = readInput (channel.input, numSamples);
-    const auto* envelope = readInput (In::envelope, numSamples);
     auto* result = writeOutput (channel.output);
 
     for (int i = 0; i < numSamples; ++i)
-    {
-        const auto first = channel.ladder.halfStep (input[i], glideCoefficient (targetCoefficient), settings);
-        const auto second = channel.ladder.halfStep (input[i], glideCoefficient (targetCoefficient), settings);
-        const auto mixed = (first + second) * 0.5f * gains.wet + gains.dry * input[i];
-        result[i] = followsEnvelope ? mixed * envelope[i] : mixed;
-    }
+        result[i] = gains.wet * result[i] + gains.dry * input[i];
+
+    if (dryWetTarget >= fullyDry)
+        juce::FloatVectorOperations::multiply (result, readInput (In::envelope, numSamples), numSamples);
 }

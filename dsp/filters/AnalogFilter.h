@@ -59,20 +59,22 @@ private:
         const Out output;
         const Slot dryWetSlot;
 
-        Ladder ladder {};
         float dryWet = 0.0f;
     };
 
     float limitCutoff (float hertz) const noexcept;
     float getModulatedCutoff (int numSamples) noexcept;
     double getUnmodulatedCoefficient() const noexcept;
-    double glideCoefficient (double target) noexcept;
-    void processChannel (Channel&, const Ladder::Settings&, double targetCoefficient, int numSamples) noexcept;
+    double glideCoefficient (double target, int numSteps) noexcept;
+    void runLadder (float cutoff, int numSamples) noexcept;
+    void mixChannel (Channel&, int numSamples) noexcept;
 
     std::array<Channel, 2> channels { { { In::left, Out::left, Slot::dryWetCh0 },
                                         { In::right, Out::right, Slot::dryWetCh1 } } };
 
-    /** One for both ladders: it glides through the left channel's chunk, and on through the right's. */
+    Ladder ladder;
+
+    /** One for both channels: it glides through the left channel's chunk, and on through the right's. */
     double cutoffCoefficient = 0.0;
 
     omb::Relaxed<float> inputLevel;

@@ -1,5 +1,7 @@
 #include "dsp/filters/Eq.h"
 
+#include "dsp/common/ChunkMaths.h"
+
 OMB_Eq::OMB_Eq() : OMB_Module_DSP ({ ModuleType::eq, "Eq", 2, 2, 2 })
 {
     reset();
@@ -7,23 +9,20 @@ OMB_Eq::OMB_Eq() : OMB_Module_DSP ({ ModuleType::eq, "Eq", 2, 2, 2 })
 
 void OMB_Eq::reset()
 {
-    for (auto& channel : channels)
-    {
-        channel.lowPass.reset (sampleRate);
-        channel.highPass.reset (sampleRate);
-    }
+    filters = {};
 }
 
 void OMB_Eq::process (int numSamples)
 {
-    const auto lowCut = real (Slot::lowCut);
-    const auto highCut = real (Slot::highCut);
+    using enum ButterworthFilter::Type;
 
-    for (int port = 0; auto& channel : channels)
-    {
-        auto* samples = writeOutput (port);
-        channel.lowPass.process (readInput (port, numSamples), samples, numSamples, highCut);
-        channel.highPass.process (samples, samples, numSamples, lowCut);
-        ++port;
-    }
+    const auto* left = readInput (In::left, numSamples);
+    const auto* right = readInput (In::right, numSamples);
+
+    if (filters.isAtRest() && omb::isSilent (left, numSamples) && omb::isSilent (right, numSamples))
+        return clearOutputs();
+
+    filters.process ({ .highCut = designHighCut (lowPass, real (Slot::highCut), sampleRate),
+                       .lowCut = designLowCut (highPass, real (Slot::lowCut), sampleRate) },
+                     { left, right }, { writeOutput (Out::left), writeOutput (Out::right) }, numSamples);
 }

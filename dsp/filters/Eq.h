@@ -2,8 +2,8 @@
 
 #include "core/graph/Module.h"
 #include "dsp/common/ButterworthFilter.h"
-
-#include <array>
+#include "dsp/common/CutFilters.h"
+#include "dsp/common/Memoised.h"
 
 /** A high cut and a low cut of 12 dB per octave on each of two channels. Audio thread. */
 class OMB_Eq final : public OMB_Module_DSP
@@ -33,11 +33,6 @@ public:
     void reset() override;
 
 private:
-    struct Channel
-    {
-        ButterworthFilter lowPass { ButterworthFilter::Type::lowPass };
-        ButterworthFilter highPass { ButterworthFilter::Type::highPass };
-    };
-
-    std::array<Channel, 2> channels;
+    CutFilters filters;
+    Memoised<ButterworthFilter::designForCutoff> designHighCut, designLowCut;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "dsp/common/DoublePair.h"
 #include "dsp/common/SoftClip.h"
 
-/** One channel of a four-stage transistor ladder, which is stepped twice for every sample.
+/** A four-stage transistor ladder for each of two channels, stepped twice for every sample.
 
     The resonance comes from all four stages, but the output is a two-pole response taken from the first two.
 */
@@ -30,35 +31,54 @@ public:
     /** The factor on the feedback that evens out the resonance across the range of the cutoff. */
     static float resonanceCompensation (float hertz) noexcept;
 
-    float halfStep (double input, double coefficient, const Settings& settings) noexcept
+    /** Each stage moves towards the one before it by the share g.
+
+        Taken one after the other, the stages would all wait for the feedback of the last step, and that wait is the
+        voice's largest cost. So they first coast as if nothing came in, and are then given their part of the input.
+    */
+    DoublePair halfStep (DoublePair input, DoublePair coefficient, const Settings& settings) noexcept
     {
+        const auto g = coefficient * scale;
+        const auto gSquared = g * g;
+        const auto kept = 1.0 - g;
+
+        const auto coasted1 = kept * stage1;
+        const auto coasted2 = kept * stage2 + g * coasted1;
+        const auto coasted3 = kept * stage3 + g * coasted2;
+        const auto coasted4 = kept * stage4 + g * coasted3;
+
         // Half of the input goes round the loop too, which keeps the bass as the resonance rises.
-        const auto stageInput = (0.5 * input - feedback) * settings.resonance * settings.compensation + input;
-        const auto lastStage4 = stage4;
+        const auto loopGain = settings.resonance * settings.compensation;
+        const auto stageInput = (1.0 + 0.5 * loopGain) * input - loopGain * feedback;
 
-        stage1 += (padeSoftClip (stageInput * scale) - padeSoftClip (stage1 * scale)) * coefficient;
-        stage2 += (stage1 - stage2) * coefficient * scale;
-        stage3 += (stage2 - stage3) * coefficient * scale;
-        stage4 += (stage3 - stage4) * coefficient * scale;
-        feedback = padeSoftClip ((stage4 + lastStage4) * 0.5 - feedbackBias);
+        // The mean of the last stage before and after this step is what goes back.
+        const auto toStage4 = gSquared * gSquared;
+        feedback = padeSoftClip (0.5 * (stage4 + coasted4) - feedbackBias + 0.5 * toStage4 * stageInput);
 
-        return static_cast<float> (tap (settings.mode, stageInput));
+        stage1 = coasted1 + g * stageInput;
+        stage2 = coasted2 + gSquared * stageInput;
+        stage3 = coasted3 + gSquared * g * stageInput;
+        stage4 = coasted4 + toStage4 * stageInput;
+
+        return tap (settings.mode, stageInput);
     }
 
 private:
-    /** Brings a signal down to the size at which the first stage's transistors see it. */
+    /** Brings a signal down to the size at which the transistors see it. There even ten times full scale bends their
+        curve by less than -140 dB, so only the feedback is clipped.
+    */
     static constexpr double scale = 0.00005f;
 
     /** Makes the clipping of the feedback lopsided. */
     static constexpr double feedbackBias = 0.1;
 
-    double tap (Mode mode, double stageInput) const noexcept
+    DoublePair tap (Mode mode, DoublePair stageInput) const noexcept
     {
         if (mode == Mode::lowPass)
             return stage2;
 
-        return mode == Mode::bandPass ? 2.0 * stage1 - 2.0 * stage2 : stageInput - 2.0 * stage1 + stage2;
+        return mode == Mode::bandPass ? 2.0 * (stage1 - stage2) : stageInput - 2.0 * stage1 + stage2;
     }
 
-    double feedback = 0.0, stage1 = 0.0, stage2 = 0.0, stage3 = 0.0, stage4 = 0.0;
+    DoublePair feedback, stage1, stage2, stage3, stage4;
 };

@@ -21,7 +21,6 @@ float zeroIfNaN (float sample) noexcept
 
 OMB_Mixer::OMB_Mixer() : OMB_Module_DSP ({ ModuleType::mixer, "Mixer", 10, 8, 8 })
 {
-    dovixLowPass.setCutoff (dovixCutoffHertz);
     reset();
 }
 
@@ -84,8 +83,9 @@ void OMB_Mixer::processDovix (const float* envelope, int numSamples) noexcept
     auto* filtered = writeOutput (Out::dovixBeforeSwitch);
 
     for (int i = 0; i < numSamples; ++i)
-        filtered[i] = dovixLowPass.processSample (envelope[i] * level[i] * input[i]);
+        filtered[i] = envelope[i] * level[i] * input[i];
 
+    dovixLowPass.process (filtered, filtered, numSamples, dovixCutoffHertz);
     meterAndSwitch (dovix, filtered, numSamples);
 }
 

@@ -86,15 +86,17 @@ OMB_AnalogOscillator::Wave OMB_AnalogOscillator::getWave() const noexcept
 void OMB_AnalogOscillator::renderSine (const Chunk& chunk) noexcept
 {
     sine.beginChunk (chunk.frequency, inverseSampleRate);
+    auto running = sine;
 
     for (int i = 0; i < chunk.numSamples; ++i)
     {
         if (chunk.restartsAt (i))
-            sine.restart();
+            running.restart();
 
-        chunk.samples[i] = sine.next();
+        chunk.samples[i] = running.next();
     }
 
+    sine = running;
     sync.syncPhase = omb::wrapAngle (sine.phase);
     sync.syncFrequency = chunk.frequency;
 }
@@ -108,8 +110,12 @@ void OMB_AnalogOscillator::render (Waveform& waveform, const Chunk& chunk) noexc
     for (int i = 0; i < chunk.numSamples; ++i)
     {
         // The envelope acts a second time here, so these waveforms sweep twice as far as the sine. Presets rely on it.
-        const auto frequency = envelopeToRatio (chunk.pitchEnvelope[i]) * chunkFrequency;
-        increment = std::min (frequency, highestBandLimitedFrequency) * inverseSampleRate;
+        if (i == 0 || chunk.pitchEnvelope[i] != chunk.pitchEnvelope[i - 1])
+        {
+            const auto frequency = envelopeToRatio (chunk.pitchEnvelope[i]) * chunkFrequency;
+            increment = std::min (frequency, highestBandLimitedFrequency) * inverseSampleRate;
+        }
+
         chunk.samples[i] = waveform.next (increment, chunk.restartsAt (i));
     }
 

@@ -14,20 +14,14 @@ constexpr double strongCorrection = 0.02;
 constexpr double gentleCorrection = 0.006;
 } // namespace
 
-double LockInfo::correctStep (double freeStep, double currentPhase, int sample) const noexcept
+double LockInfo::wrapError (double error) const noexcept
 {
-    if (! correcting)
-        return freeStep;
+    const auto remainder = std::fmod (error, period);
 
-    auto error = std::fmod (currentPhase - (phase + sample * increment), period);
+    if (remainder > period / 2.0)
+        return remainder - period;
 
-    if (error > period / 2.0)
-        error -= period;
-    else if (error <= -period / 2.0)
-        error += period;
-
-    const auto limit = maxCorrection * freeStep;
-    return freeStep + std::clamp (-error * freeStep / omb::twoPi, -limit, limit);
+    return remainder <= -period / 2.0 ? remainder + period : remainder;
 }
 
 LockInfo lockToOscillator (const SyncState& sync, double frequency, int samplesAhead, double inverseSampleRate) noexcept

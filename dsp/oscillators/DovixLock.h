@@ -3,11 +3,33 @@
 #include "dsp/oscillators/SyncState.h"
 #include "dsp/oscillators/Tuning.h"
 
+#include <algorithm>
+#include <utility>
+
 /** Where the dovix's phase should be during one chunk to stay in step with an oscillator whole octaves away. */
 struct LockInfo
 {
     /** The phase step for a sample of the chunk: the free step, nudged towards the target. In radians. */
-    double correctStep (double freeStep, double currentPhase, int sample) const noexcept;
+    double correctStep (double freeStep, double currentPhase, int sample) noexcept
+    {
+        if (! correcting)
+            return freeStep;
+
+        auto error = currentPhase - (phase + sample * increment);
+
+        // The target moves by whole periods to the phase, so that the samples which follow need no division.
+        if (std::abs (error) >= period / 2.0)
+        {
+            const auto wrapped = wrapError (error);
+            phase += std::exchange (error, wrapped) - wrapped;
+        }
+
+        const auto limit = maxCorrection * freeStep;
+        return freeStep + std::clamp (error * (-freeStep / omb::twoPi), -limit, limit);
+    }
+
+    /** Brings a difference of phases within half a period of 0. */
+    double wrapError (double) const noexcept;
 
     bool valid = false;
     bool correcting = false;    ///< False while the pitch envelope holds the oscillator too far off to follow.

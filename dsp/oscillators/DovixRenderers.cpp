@@ -1,33 +1,57 @@
 #include "dsp/oscillators/DovixRenderers.h"
 
+#include "dsp/common/ChunkMaths.h"
+
 #include <algorithm>
 
 namespace
 {
 constexpr PerPartial<float> harmonics { 1.0f, 2.0f, 3.0f, 4.0f };
 constexpr PerPartial<double> optimisedOffsets { 0.0, 1.1780972450961713, 4.123340357836599, 1.570796326794895 };
+
+/** Writes the waves of the partials, and their mix, to a stretch of the chunk. */
+void writePartials (const DovixChunk& chunk, const PerPartial<ChunkSamples>& waves, int start, int length,
+                    bool invertsFundamental) noexcept
+{
+    auto* mix = chunk.mix + start;
+    std::fill_n (mix, length, 0.0f);
+
+    for (std::size_t partial = 0; partial < numDovixPartials; ++partial)
+    {
+        const auto polarity = partial == 0 && invertsFundamental ? -1.0f : 1.0f;
+        const auto* levels = chunk.levels[partial] + start;
+        auto* negated = chunk.negatedSines[partial] + start;
+
+        for (int i = 0; i < length; ++i)
+        {
+            negated[i] = -waves[partial][i];
+            mix[i] += polarity * waves[partial][i] * levels[i];
+        }
+    }
+}
 } // namespace
 
 void ClassicDovixRenderer::render (const DovixChunk& chunk, bool restartsOnNote) noexcept
 {
-    std::fill_n (chunk.mix, chunk.numSamples, 0.0f);
-
     for (std::size_t partial = 0; partial < numDovixPartials; ++partial)
-    {
-        const auto polarity = partial == 0 ? -1.0f : 1.0f;
-        auto& sine = sines[partial];
-        sine.beginChunk (harmonics[partial] * chunk.frequency, chunk.inverseSampleRate);
+        sines[partial].beginChunk (harmonics[partial] * chunk.frequency, chunk.inverseSampleRate);
 
-        for (int i = 0; i < chunk.numSamples; ++i)
-        {
-            if (restartsOnNote && chunk.noteStartsAt (i))
+    // The four share one loop, so that each works while the others wait for their last sample.
+    PerPartial<ChunkSamples> waves;
+    auto running = sines;
+
+    for (int i = 0; i < chunk.numSamples; ++i)
+    {
+        if (restartsOnNote && chunk.noteStartsAt (i))
+            for (auto& sine : running)
                 sine.restart();
 
-            const auto value = sine.next();
-            chunk.negatedSines[partial][i] = -value;
-            chunk.mix[i] += polarity * value * chunk.levels[partial][i];
-        }
+        for (std::size_t partial = 0; partial < numDovixPartials; ++partial)
+            waves[partial][i] = running[partial].next();
     }
+
+    sines = running;
+    writePartials (chunk, waves, 0, chunk.numSamples, true);
 }
 
 void ClassicDovixRenderer::setFundamentalPhase (double phase) noexcept
@@ -38,45 +62,57 @@ void ClassicDovixRenderer::setFundamentalPhase (double phase) noexcept
 
 void Dovix2Renderer::render (const DovixChunk& chunk, LockInfo lock, OnNote onNote, Alignment alignment) noexcept
 {
-    const auto freeStep = chunk.frequency * omb::twoPi * chunk.inverseSampleRate;
-    PerPartial<bool> atNyquist;
+    int start = 0;
 
-    for (std::size_t partial = 0; partial < numDovixPartials; ++partial)
-        atNyquist[partial] = harmonics[partial] * chunk.frequency * chunk.inverseSampleRate >= 0.5f;
-
-    for (int i = 0; i < chunk.numSamples; ++i)
+    for (int i = 0; i < chunk.numSamples && onNote != OnNote::carryOn; ++i)
     {
-        if (onNote != OnNote::carryOn && chunk.noteStartsAt (i))
-        {
-            resetPhases (alignment);
-            onNote = OnNote::restart;
-            lock.correcting = false;
-        }
+        if (! chunk.noteStartsAt (i))
+            continue;
 
-        const auto sum = renderSample (chunk, i, atNyquist);
-        chunk.mix[i] = onNote == OnNote::restartFromSilence ? 0.0f : sum;
+        renderStretch (chunk, lock, start, i - start);
 
-        masterPhase += lock.correctStep (freeStep, masterPhase, i);
+        if (onNote == OnNote::restartFromSilence)
+            std::fill_n (chunk.mix, i, 0.0f);
+
+        resetPhases (alignment);
+        onNote = OnNote::restart;
+        lock.correcting = false;
+        start = i;
+    }
+
+    renderStretch (chunk, lock, start, chunk.numSamples - start);
+}
+
+/** Renders samples among which the phases do not restart. */
+void Dovix2Renderer::renderStretch (const DovixChunk& chunk, LockInfo lock, int start, int length) noexcept
+{
+    const auto freeStep = chunk.frequency * omb::twoPi * chunk.inverseSampleRate;
+    std::array<double, maxChunkSize> phases;
+
+    for (int i = 0; i < length; ++i)
+    {
+        phases[i] = masterPhase;
+        masterPhase += lock.correctStep (freeStep, masterPhase, start + i);
 
         if (masterPhase >= omb::twoPi)
             masterPhase = omb::wrapAngle (masterPhase);
     }
-}
 
-float Dovix2Renderer::renderSample (const DovixChunk& chunk, int sample, const PerPartial<bool>& atNyquist) noexcept
-{
-    auto sum = 0.0f;
+    PerPartial<ChunkSamples> waves;
 
-    for (std::size_t partial = 0; partial < numDovixPartials; ++partial)
+    for (std::size_t k = 0; k < numDovixPartials; ++k)
     {
-        const auto polarity = partial == 0 && isFundamentalInverted() ? -1.0f : 1.0f;
-        const auto value =
-            atNyquist[partial] ? partials[partial].skip() : partials[partial].next (getPhaseOf (partial));
-        chunk.negatedSines[partial][sample] = -value;
-        sum += polarity * value * chunk.levels[partial][sample];
+        if (harmonics[k] * chunk.frequency * chunk.inverseSampleRate >= 0.5f)
+        {
+            partials[k].skip (waves[k].data(), length);
+            continue;
+        }
+
+        omb::computeSines (phases.data(), harmonics[k], partials[k].offset, waves[k].data(), length);
+        partials[k].awaitZeroCrossing (waves[k].data(), length);
     }
 
-    return sum;
+    writePartials (chunk, waves, start, length, isFundamentalInverted());
 }
 
 void Dovix2Renderer::resetPhases (Alignment alignment) noexcept
@@ -107,16 +143,24 @@ double Dovix2Renderer::getPhaseOf (std::size_t partial) const noexcept
     return harmonics[partial] * masterPhase + partials[partial].offset;
 }
 
-float Dovix2Renderer::Partial::next (double phase) noexcept
+void Dovix2Renderer::Partial::awaitZeroCrossing (float* sines, int numSamples) noexcept
 {
-    const auto sine = static_cast<float> (std::sin (phase));
-    started = started || sine == 0.0f || (sine > 0.0f) != (lastSine > 0.0f);
-    lastSine = sine;
-    return started ? sine : 0.0f;
+    if (numSamples == 0)
+        return;
+
+    const auto wasPositive = std::exchange (lastSine, sines[numSamples - 1]) > 0.0f;
+
+    for (int i = 0; i < numSamples && ! started; ++i)
+    {
+        started = sines[i] == 0.0f || (sines[i] > 0.0f) != wasPositive;
+
+        if (! started)
+            sines[i] = 0.0f;
+    }
 }
 
-float Dovix2Renderer::Partial::skip() noexcept
+void Dovix2Renderer::Partial::skip (float* sines, int numSamples) noexcept
 {
     started = offset == 0.0;
-    return 0.0f;
+    std::fill_n (sines, numSamples, 0.0f);
 }

@@ -73,11 +73,11 @@ public:
 private:
     struct Partial
     {
-        /** Silent until the first zero crossing after a restart, as an offset partial would start with a click. */
-        float next (double phase) noexcept;
+        /** Silences it up to its first zero crossing after a restart: with an offset it would start with a click. */
+        void awaitZeroCrossing (float* sines, int numSamples) noexcept;
 
         /** For a partial at or above the Nyquist frequency. */
-        float skip() noexcept;
+        void skip (float* sines, int numSamples) noexcept;
 
         double offset = 0.0;
         float lastSine = 0.0f;
@@ -85,7 +85,7 @@ private:
     };
 
     double getPhaseOf (std::size_t partial) const noexcept;
-    float renderSample (const DovixChunk&, int sample, const PerPartial<bool>& atNyquist) noexcept;
+    void renderStretch (const DovixChunk&, LockInfo, int start, int length) noexcept;
 
     PerPartial<Partial> partials;
     bool offsetsOptimised = false;

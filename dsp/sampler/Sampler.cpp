@@ -77,15 +77,18 @@ void OMB_Sampler::process (int numSamples)
         return;
     }
 
-    auto* out = writeOutput (Out::left);
-
     if (sample != nullptr)
+    {
+        auto* out = writeOutput (Out::left);
         render (pitch, triggers, out, numSamples);
+        std::copy_n (out, numSamples, writeOutput (Out::right));
+    }
     else
-        std::fill_n (out, numSamples, 0.0f);
+    {
+        clearOutputs();
+    }
 
-    std::copy_n (out, numSamples, writeOutput (Out::right));
-    meter.follow (omb::rmsLevel (out, numSamples), meterDecay);
+    meter.follow (omb::rmsLevel (output (Out::left), numSamples), meterDecay);
 }
 
 // ---- Once for each chunk
