@@ -51,8 +51,7 @@ private:
 
     juce::CriticalSection pathLock; ///< Guards the three members below.
     Sample sampleRate = 0;
-    juce::AudioBuffer<Sample>
-        averager; ///< The latest frames, one to a channel, scaled so that they add up to the mean.
+    juce::AudioBuffer<Sample> averager; ///< The latest frames, a channel each. Their sum is the mean.
     int averagerIndex = 0;
 
     std::atomic<bool> newDataAvailable { false };

@@ -17,7 +17,7 @@ juce::Component& OpenEditor::window()
 
 void OpenEditor::request (const juce::String& action)
 {
-    editor->getMainWindow().actionListenerCallback (action);
+    findChild<VDMainWindow> (*editor).actionListenerCallback (action);
 }
 
 juce::String OpenEditor::getShownHelp()

@@ -2,10 +2,10 @@
 
 #include "icons/dropDownArrow.h"
 #include "ui/frame/Actions.h"
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/EditorSize.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
-#include "ui/frame/window/EditorSize.h"
 
 OMB_BankComboboxLnf::OMB_BankComboboxLnf() : arrow (Icons::dropDownArrow()) {}
 

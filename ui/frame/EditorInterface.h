@@ -11,7 +11,6 @@ class OMB_ParameterManager;
 class OMB_PresetManager;
 class OMB_ProcessorInterface;
 class OMB_SampleManager;
-class VDMainWindow;
 class VeldoAudioProcessor;
 enum class HelpTip;
 
@@ -23,7 +22,9 @@ public:
 
     virtual VeldoAudioProcessor& getProcessor() = 0;
     virtual OMB_ProcessorInterface& getProcessorInterface() = 0;
-    virtual VDMainWindow& getMainWindow() = 0;
+
+    /** The component that holds all others, on the unscaled grid. */
+    virtual juce::Component& getMainWindow() = 0;
 
     OMB_ParameterManager& getParameterManager();
     OMB_SampleManager& getSampleManager();

@@ -1,10 +1,12 @@
 #include "tests/support/ControlTest.h"
+#include "tests/support/HostLog.h"
 #include "ui/panels/effects/CompressorPanel.h"
 #include "ui/panels/effects/DistortionPanel.h"
 #include "ui/panels/legato/LegatoWindow.h"
 #include "ui/panels/master/MeteringPanel.h"
 #include "ui/panels/sound/SoundPanel.h"
 
+#include <deque>
 #include <set>
 
 namespace
@@ -216,7 +218,7 @@ void PrintTo (const Panel& panel, std::ostream* stream)
 }
 } // namespace
 
-TEST_P (PanelControls, EveryControlMovesItsOwnParameterExplainsItselfAndLeavesTheKeyboardAlone)
+TEST_P (PanelControls, EveryControlMovesItsOwnParameterInOneGestureExplainsItselfAndLeavesTheKeyboardAlone)
 {
     auto& panel = GetParam().reveal (open.window(), mouse);
     juce::Desktop::getInstance().getAnimator().cancelAllAnimations (true);
@@ -233,7 +235,16 @@ TEST_P (PanelControls, EveryControlMovesItsOwnParameterExplainsItselfAndLeavesTh
         mouse.moveTo (panel, control.point.toFloat());
         EXPECT_EQ (open.getShownHelp().trim(), getHelpText (control.tip).trim());
         EXPECT_FALSE (panel.getComponentAt (control.point)->getWantsKeyboardFocus());
+
+        std::deque<HostLog> hostLogs;
+
+        for (const auto id : control.moves)
+            hostLogs.emplace_back (parameter (id));
+
         EXPECT_EQ (perform (control, panel), control.moves);
+
+        for (auto& host : hostLogs)
+            EXPECT_EQ (host.take(), "begin value end");
     }
 }
 

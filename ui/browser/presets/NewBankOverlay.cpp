@@ -1,8 +1,8 @@
 #include "ui/browser/presets/NewBankOverlay.h"
 
 #include "library/folders/SafePaths.h"
+#include "ui/frame/Fade.h"
 #include "ui/frame/style/PanelFrame.h"
-#include "ui/frame/window/Fade.h"
 
 namespace
 {

@@ -6,10 +6,10 @@
 #include "library/presets/PresetManager.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/EditorSize.h"
 #include "ui/frame/Layout.h"
+#include "ui/frame/Links.h"
 #include "ui/frame/style/PanelFrame.h"
-#include "ui/frame/window/EditorSize.h"
-#include "ui/frame/window/Links.h"
 
 namespace
 {

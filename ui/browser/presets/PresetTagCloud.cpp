@@ -3,8 +3,8 @@
 #include "library/presets/BankExportManager.h"
 #include "library/presets/PresetManager.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Links.h"
 #include "ui/frame/style/Palette.h"
-#include "ui/frame/window/Links.h"
 
 namespace
 {

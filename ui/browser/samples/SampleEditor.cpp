@@ -264,7 +264,7 @@ void OMB_SampleEditor::stretchClicked()
 
     // The default is the sample's own length.
     if (isStretching)
-        editor.getParameterManager().resetParameterToDefault (Id::samplerStretchLength);
+        ParameterBinding (editor, Id::samplerStretchLength).resetToDefault();
 }
 
 void OMB_SampleEditor::modeChanged (const ParameterBinding& changed, ParameterBinding& other)

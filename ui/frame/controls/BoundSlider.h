@@ -7,7 +7,7 @@
 
 /** What every knob, bar and draggable number does, without a look.
 
-    It moves its parameter's normalised value in steps of 0.001, brackets drags and wheel steps for the host, and
+    It moves its parameter's normalised value in steps of 0.001, brackets each edit for the host, and
     returns to the default on a double-click. It follows the parameter, except while the mouse holds it.
 */
 class BoundSlider : public juce::Slider, public HelpTipClient, public OMB_FadingComponent

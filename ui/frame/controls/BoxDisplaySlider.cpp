@@ -1,6 +1,6 @@
 #include "ui/frame/controls/BoxDisplaySlider.h"
 
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 
 OMB_BoxDisplaySlider::OMB_BoxDisplaySlider (OMB_EditorInterface& editor, ParameterId id, juce::Colour colour,

@@ -13,8 +13,6 @@ public:
     OMB_BoxDisplaySlider (OMB_EditorInterface&, ParameterId, juce::Colour, const juce::Drawable& icon,
                           HelpTip = HelpTip::none);
 
-    void setHelpTip (HelpTip tip) { value.setHelpTip (tip); }
-
 private:
     void fadeChanged() override { value.setFade (getFade()); }
     void resized() override { value.setBounds (getLocalBounds()); }

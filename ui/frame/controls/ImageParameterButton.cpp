@@ -1,8 +1,6 @@
 #include "ui/frame/controls/ImageParameterButton.h"
 
-#include "core/parameters/ParameterManager.h"
-#include "ui/frame/EditorInterface.h"
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 
 namespace
@@ -17,10 +15,7 @@ OMB_ImageParameterButton::OMB_ImageParameterButton (OMB_EditorInterface& editor,
 {
     frame = frameToDraw;
     setClickingTogglesState (true);
-
-    // Through the manager, which also keeps the loop inside the sample when the loop is switched on.
-    onClick = [this, &editor, id]
-    { editor.getParameterManager().setParameterValue (id, getToggleState() ? 1.0f : 0.0f); };
+    onClick = [this] { binding->setValue (getToggleState() ? 1.0f : 0.0f); };
 
     binding.emplace (editor, id,
                      [this] (const auto& change) { setToggleState (change.real != 0.0f, juce::dontSendNotification); });

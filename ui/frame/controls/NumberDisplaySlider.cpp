@@ -3,7 +3,7 @@
 #include "core/settings/ModelManager.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 
 namespace
@@ -11,6 +11,7 @@ namespace
 using ValueStyle = OMB_NumberDisplaySliderValue::Style;
 
 constexpr int numberTop = 20;
+constexpr int arrowsGap = 5;
 
 struct Look
 {
@@ -39,7 +40,14 @@ OMB_NumberDisplaySlider::OMB_NumberDisplaySlider (OMB_EditorInterface& editor, P
 {
     addAndMakeVisible (value);
     value.addActionListener (this);
-    setSize (getLook (style).width, getLook (style).height);
+
+    const auto headingWidth = getLabelWidth() + arrowsGap + arrows.get().getWidth();
+    setSize (std::max (getLook (style).width, headingWidth), getLook (style).height);
+}
+
+int OMB_NumberDisplaySlider::getLabelWidth() const
+{
+    return Fonts::getCircularFont14().getStringWidth (label);
 }
 
 void OMB_NumberDisplaySlider::actionListenerCallback (const juce::String& message)
@@ -62,20 +70,20 @@ void OMB_NumberDisplaySlider::fadeChanged()
 
 void OMB_NumberDisplaySlider::resized()
 {
-    value.setBounds (getLocalBounds().withTrimmedTop (numberTop));
+    value.setBounds (getLocalBounds().withWidth (getLook (style).width).withTrimmedTop (numberTop));
 }
 
 void OMB_NumberDisplaySlider::paint (juce::Graphics& g)
 {
     const auto& look = getLook (style);
-    const auto labelWidth = Fonts::getCircularFont14().getStringWidth (label);
+    const auto labelWidth = getLabelWidth();
 
     g.setColour (ControlStyle::fadedText (Palette::caption.withAlpha (look.labelAlpha), getFade()));
     g.setFont (Fonts::getCircularFont (look.labelHeight));
     g.drawFittedText (label, 0, 0, labelWidth, 15, juce::Justification::topLeft, 1);
 
     arrows.get (hoverState == HoverState::inside, hoverState == HoverState::down)
-        .drawAt (g, (float) (labelWidth + 5), 1.0f, 1.0f - getFade());
+        .drawAt (g, (float) (labelWidth + arrowsGap), 1.0f, 1.0f - getFade());
 }
 
 OMB_NumberDisplaySliderGlobalVal::OMB_NumberDisplaySliderGlobalVal (OMB_EditorInterface& editor, ParameterId id,

@@ -2,7 +2,9 @@
 
 #include "ui/frame/controls/NumberDisplaySliderValue.h"
 
-/** A draggable number under a label, with small arrows that light up for the mouse. It sizes itself. */
+/** A draggable number under a label, with small arrows that light up for the mouse. It takes the size of its style,
+    or more width where a long label would push the arrows out.
+*/
 class OMB_NumberDisplaySlider : public juce::Component, public OMB_FadingComponent, private juce::ActionListener
 {
 public:
@@ -18,7 +20,6 @@ public:
     OMB_NumberDisplaySlider (OMB_EditorInterface&, ParameterId, const juce::String& label, juce::Colour, Style,
                              HelpTip = HelpTip::none);
 
-    void setHelpTip (HelpTip tip) { value.setHelpTip (tip); }
     void setValueSnapper (BoundSlider::ValueSnapper snapper) { value.setValueSnapper (std::move (snapper)); }
 
 private:
@@ -28,6 +29,8 @@ private:
         inside,
         down
     };
+
+    int getLabelWidth() const;
 
     void actionListenerCallback (const juce::String& message) override;
     void fadeChanged() override;

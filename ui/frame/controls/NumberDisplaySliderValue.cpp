@@ -3,13 +3,15 @@
 #include "core/parameters/ValueText.h"
 #include "icons/upDownArrows.h"
 #include "ui/frame/Actions.h"
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 
 namespace
 {
 using Style = OMB_NumberDisplaySliderValue::Style;
 using juce::Justification;
+
+const juce::Colour hoveredArrows { 0xff7d7d7d }, pressedArrows { 0xff909090 };
 
 /** How many pixels of a drag cover the whole range. */
 int getDragExtent (Style style)
@@ -46,7 +48,7 @@ OMB_NumberDisplaySliderValue::OMB_NumberDisplaySliderValue (OMB_EditorInterface&
 
 TintedIconSet OMB_NumberDisplaySliderValue::makeArrows()
 {
-    return { *Icons::upDownArrows(), Palette::inactive, juce::Colour (0xff7d7d7d), juce::Colour (0xff909090) };
+    return { *Icons::upDownArrows(), Palette::inactive, hoveredArrows, pressedArrows };
 }
 
 void OMB_NumberDisplaySliderValue::mouseEnter (const juce::MouseEvent&)

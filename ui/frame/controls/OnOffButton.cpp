@@ -1,6 +1,6 @@
 #include "ui/frame/controls/OnOffButton.h"
 
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 
 OMB_OnOffButton::OMB_OnOffButton (OMB_EditorInterface& editor, ParameterId id)
     : UnfocusedButton ("OnOff"),

@@ -1,6 +1,6 @@
 #include "ui/frame/controls/PanelButton.h"
 
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "ui/frame/EditorInterface.h"
 
 ParameterBinding::ParameterBinding (OMB_EditorInterface& editor, ParameterId id, Callback onChange)
-    : parameter (editor.getParameterManager().getParameter (id)), callback (std::move (onChange))
+    : manager (editor.getParameterManager()), parameter (manager.getParameter (id)), callback (std::move (onChange))
 {
     parameter.addParameterListener (this);
 }
@@ -13,6 +13,20 @@ ParameterBinding::~ParameterBinding()
 {
     parameter.removeParameterListener (this);
     endGesture();
+}
+
+void ParameterBinding::setValue (float normalised)
+{
+    const auto standsAlone = ! inGesture;
+
+    if (standsAlone)
+        parameter.beginChangeGesture();
+
+    // Through the manager, which keeps the loop inside the sample when the loop is switched on.
+    manager.setParameterValue (getInfo().index, normalised);
+
+    if (standsAlone)
+        parameter.endChangeGesture();
 }
 
 void ParameterBinding::beginGesture()

@@ -3,6 +3,7 @@
 #include "core/parameters/Parameter.h"
 
 class OMB_EditorInterface;
+class OMB_ParameterManager;
 
 /** Ties a control to a parameter for as long as it lives. Declare it after whatever its callback uses.
 
@@ -28,8 +29,9 @@ public:
     float getValue() const { return parameter.getValue(); }
     float getRealValue() const { return parameter.getRealValue(); }
 
-    /** Sets the normalised value and tells the host. */
-    void setValue (float normalised) { parameter.setValueAndNotify (normalised); }
+    /** Sets the normalised value and tells the host. Outside a drag the change is a gesture of its own, because a host
+        records and undoes only what happens within one. */
+    void setValue (float normalised);
     void setRealValue (float real) { setValue (parameter.range.convertTo0to1 (real)); }
     void resetToDefault() { setValue (parameter.getDefaultValue()); }
 
@@ -44,6 +46,7 @@ public:
 private:
     void parameterValueChanged (float normalised, float real, ParameterId, bool animate) override;
 
+    OMB_ParameterManager& manager;
     OMB_Parameter& parameter;
     const Callback callback;
     bool inGesture = false;

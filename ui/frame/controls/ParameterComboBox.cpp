@@ -1,7 +1,7 @@
 #include "ui/frame/controls/ParameterComboBox.h"
 
 #include "icons/dropDownArrow.h"
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 
 OMB_ParameterComboBox::OMB_ParameterComboBox (OMB_EditorInterface& editor, ParameterId id, HelpTip tip)

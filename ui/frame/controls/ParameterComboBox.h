@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/frame/Mixins.h"
 #include "ui/frame/controls/ParameterBinding.h"
 #include "ui/frame/style/DerivedLookAndFeels.h"
 #include "ui/frame/style/HelpTipClient.h"

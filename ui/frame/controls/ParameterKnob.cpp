@@ -1,6 +1,6 @@
 #include "ui/frame/controls/ParameterKnob.h"
 
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 
 OMB_ParameterKnob::OMB_ParameterKnob (OMB_EditorInterface& editor, ParameterId id, HelpTip tip)
     : BoundSlider (editor, id, RotaryHorizontalVerticalDrag, Bubble::shown, tip)

@@ -145,8 +145,8 @@ void OMB_ParameterLimiterSlider::mouseUp (const juce::MouseEvent&)
 
 void OMB_ParameterLimiterSlider::mouseDoubleClick (const juce::MouseEvent&)
 {
-    for (auto* parameter : { &level.getParameter(), &threshold.getParameter() })
-        parameter->setValue (parameter->getDefaultValue());
+    level.resetToDefault();
+    threshold.resetToDefault();
 }
 
 void OMB_ParameterLimiterSlider::paint (juce::Graphics& g)

@@ -3,8 +3,8 @@
 #include "core/engine/LevelManagerInterface.h"
 #include "core/parameters/ValueText.h"
 #include "ui/frame/EditorInterface.h"
-#include "ui/frame/controls/ControlStyle.h"
 #include "ui/frame/controls/DecibelScale.h"
+#include "ui/frame/style/ControlStyle.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "ui/frame/controls/ParameterSlider.h"
 
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 
 OMB_ParameterSlider::OMB_ParameterSlider (OMB_EditorInterface& editor, ParameterId id, Bubble bubbleMode, HelpTip tip)
     : BoundSlider (editor, id, LinearBar, bubbleMode, tip)

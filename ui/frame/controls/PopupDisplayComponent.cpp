@@ -3,7 +3,6 @@
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/Palette.h"
-#include "ui/frame/window/MainWindow.h"
 
 OMB_PopupDisplayComponent::OMB_PopupDisplayComponent (OMB_EditorInterface& editorToUse, juce::Component& control,
                                                       const juce::String& unitText)

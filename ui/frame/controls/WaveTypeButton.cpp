@@ -1,6 +1,6 @@
 #include "ui/frame/controls/WaveTypeButton.h"
 
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 
 using ControlStyle::switchShade;
 

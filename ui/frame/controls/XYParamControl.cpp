@@ -2,7 +2,7 @@
 
 #include "icons/padArrowsHorizontal.h"
 #include "icons/padArrowsVertical.h"
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 
 namespace
@@ -65,9 +65,23 @@ void OMB_XYParamControl::mouseMove (const juce::MouseEvent& event)
     setHovering (getThumbBounds().translated (1, 1).contains (event.getPosition()));
 }
 
+void OMB_XYParamControl::mouseDown (const juce::MouseEvent& event)
+{
+    // A finger or a pen arrives without a move.
+    mouseMove (event);
+
+    if (! isHovering)
+        return;
+
+    vertical.beginGesture();
+
+    if (horizontal)
+        horizontal->beginGesture();
+}
+
 void OMB_XYParamControl::mouseDrag (const juce::MouseEvent& event)
 {
-    if (! isHovering)
+    if (! vertical.isInGesture())
         return;
 
     const auto travel = getTravel();
@@ -77,6 +91,14 @@ void OMB_XYParamControl::mouseDrag (const juce::MouseEvent& event)
 
     if (horizontal)
         horizontal->setValue (offset.x / travel.getWidth());
+}
+
+void OMB_XYParamControl::mouseUp (const juce::MouseEvent&)
+{
+    vertical.endGesture();
+
+    if (horizontal)
+        horizontal->endGesture();
 }
 
 void OMB_XYParamControl::paint (juce::Graphics& g)

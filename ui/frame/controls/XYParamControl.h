@@ -21,7 +21,9 @@ private:
     void setHovering (bool);
     void mouseMove (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override { setHovering (false); }
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
     void paint (juce::Graphics&) override;
     void drawThumb (juce::Graphics&, juce::Rectangle<int> thumb) const;

@@ -4,6 +4,7 @@
 #include "icons/dropDownArrow.h"
 #include "icons/highPass.h"
 #include "icons/lowPass.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/PanelFrame.h"
 
 void OMB_HelpPopUpItemLnf::drawMenuItem (juce::Graphics& g, const MenuItem& item)
@@ -39,24 +40,23 @@ OMB_FilterTypePopLnf::OMB_FilterTypePopLnf()
 void OMB_FilterTypePopLnf::drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown, int, int, int,
                                          int, juce::ComboBox& box)
 {
-    g.setColour (Palette::outline.brighter (isButtonDown ? 0.16f : box.isMouseOver (true) ? 0.08f : 0.0f));
+    g.setColour (ControlStyle::boxShade (Palette::outline, box.isMouseOver (true), isButtonDown));
     g.drawRect (juce::Rectangle (width, height).toFloat().reduced (0.5f), 1.0f);
 }
 
 void OMB_FilterTypePopLnf::drawLabel (juce::Graphics& g, juce::Label& label)
 {
     using Placement = juce::RectanglePlacement;
-    constexpr auto naturalSize = Placement::yMid | Placement::doNotResize;
 
     label.setInterceptsMouseClicks (false, false);
 
     const auto bounds = label.getLocalBounds();
-    const auto iconArea = bounds.withTrimmedLeft (8).withTrimmedRight (5).toFloat();
+    const auto iconArea = bounds.withTrimmedLeft (8).withTrimmedRight (5);
 
     if (const auto* curve = findCurve (label.getText()))
-        curve->drawWithin (g, iconArea, Placement::xLeft | naturalSize, 1.0f);
+        ControlStyle::drawIcon (g, *curve, iconArea, Placement::xLeft);
 
-    arrowIcon->drawWithin (g, iconArea, Placement::xRight | naturalSize, 1.0f);
+    ControlStyle::drawIcon (g, *arrowIcon, iconArea, Placement::xRight);
 
     g.setFont (getLabelFont (label));
     g.setColour (Palette::accent);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/frame/Mixins.h"
 #include "ui/frame/style/Icons.h"
 #include "ui/frame/style/LookAndFeel.h"
 
@@ -16,16 +15,13 @@ private:
 };
 
 /** For a combo box that paints its own face: draws nothing but a compact list. */
-class OMB_FadingComboboxLnf : public LookAndFeel_OMB, public OMB_FadingComponent
+class OMB_FadingComboboxLnf : public LookAndFeel_OMB
 {
 public:
     OMB_FadingComboboxLnf() : LookAndFeel_OMB (compactMenus) {}
 
     void drawComboBox (juce::Graphics&, int, int, bool, int, int, int, int, juce::ComboBox&) override {}
     void drawLabel (juce::Graphics&, juce::Label& label) override { label.setInterceptsMouseClicks (false, false); }
-
-private:
-    void fadeChanged() override {}
 };
 
 /** The filter type's combo box, which shows the curve that goes with "lp", "bp" or "hp". */

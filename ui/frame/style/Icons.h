@@ -14,7 +14,7 @@ namespace Icons
 Icon fromSvg (const char* svgText);
 
 /** A copy in which one colour has been replaced. */
-Icon tinted (const juce::Drawable&, juce::Colour tint, juce::Colour replaced = juce::Colour (0xffffffff));
+Icon tinted (const juce::Drawable&, juce::Colour tint, juce::Colour replaced = juce::Colours::white);
 } // namespace Icons
 
 /** An icon in the three shades of a button: at rest, under the mouse and pressed. */

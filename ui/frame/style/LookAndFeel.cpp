@@ -1,5 +1,6 @@
 #include "ui/frame/style/LookAndFeel.h"
 
+#include "ui/frame/Fade.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/Icons.h"
 #include "ui/frame/style/PanelFrame.h"
@@ -168,7 +169,7 @@ juce::Font LookAndFeel_OMB::getLabelFont (juce::Label& label)
 
 void LookAndFeel_OMB::preparePopupMenuWindow (juce::Component& window)
 {
-    juce::Desktop::getInstance().getAnimator().fadeIn (&window, menuStyle.fadeInMilliseconds);
+    getAnimator().fadeIn (&window, menuStyle.fadeInMilliseconds);
 }
 
 juce::Font LookAndFeel_OMB::getPopupMenuFont()

@@ -1,9 +1,14 @@
 #include "ui/frame/style/PanelFrame.h"
 
-juce::ColourGradient PanelFrame::makeGradient (juce::Rectangle<int> area, juce::Colour top)
+namespace
+{
+const juce::Colour tabTop { 0xff2a2d31 };
+
+juce::ColourGradient makeGradient (juce::Rectangle<int> area, juce::Colour top)
 {
     return juce::ColourGradient::vertical (top, Palette::panelBottom, area);
 }
+} // namespace
 
 void PanelFrame::fillBackground (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour top)
 {
@@ -27,8 +32,7 @@ void PanelFrame::fillSplitBackground (juce::Graphics& g, juce::Rectangle<int> bo
 
 void PanelFrame::fillTabBackground (juce::Graphics& g, juce::Rectangle<int> bounds)
 {
-    const juce::Colour top (0xff2a2d31);
-    g.setGradientFill (makeGradient (bounds.withTrimmedBottom (lowerStripHeight), top));
+    g.setGradientFill (makeGradient (bounds.withTrimmedBottom (lowerStripHeight), tabTop));
     g.fillRect (bounds);
 
     g.setColour (Palette::outline);

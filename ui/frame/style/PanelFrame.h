@@ -8,10 +8,7 @@ namespace PanelFrame
 constexpr float cornerSize = 2.0f;
 constexpr int lowerStripHeight = 150;
 
-/** Shades from the given colour at the top of the area down to the panels' darkest grey at its bottom. */
-juce::ColourGradient makeGradient (juce::Rectangle<int> area, juce::Colour top = Palette::panelTop);
-
-/** That gradient, with rounded corners. */
+/** A gradient from the given colour at the top down to the panels' darkest grey, with rounded corners. */
 void fillBackground (juce::Graphics&, juce::Rectangle<int> bounds, juce::Colour top = Palette::panelTop);
 
 /** The gradient above a flat lower strip, with square corners where the two meet. */

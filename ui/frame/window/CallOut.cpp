@@ -1,5 +1,7 @@
 #include "ui/frame/window/CallOut.h"
 
+#include "ui/frame/Fade.h"
+
 /** What the box owns in place of the content, so that the content can be taken from it. */
 struct CallOut::Holder : juce::Component
 {
@@ -32,9 +34,7 @@ void CallOut::open (std::unique_ptr<juce::Component> content, juce::Rectangle<in
     auto& box = juce::CallOutBox::launchAsynchronously (std::move (newHolder), targetArea, &parent);
     box.setDismissalMouseClicksAreAlwaysConsumed (true);
     box.setAlpha (0.0f);
-
-    auto& animator = juce::Desktop::getInstance().getAnimator();
-    animator.animateComponent (&box, box.getBounds(), 1.0f, fadeInMilliseconds, false, 0.6, 1.0);
+    getAnimator().animateComponent (&box, box.getBounds(), 1.0f, fadeInMilliseconds, false, 0.6, 1.0);
 }
 
 void CallOut::close()

@@ -2,10 +2,10 @@
 
 #include "core/parameters/Parameter.h"
 #include "core/settings/ModelManager.h"
+#include "ui/frame/EditorSize.h"
 #include "ui/frame/Mixins.h"
 #include "ui/frame/style/HelpTip.h"
 #include "ui/frame/style/Palette.h"
-#include "ui/frame/window/EditorSize.h"
 #include "ui/frame/window/MainWindow.h"
 #include "ui/frame/window/OpenGLSupport.h"
 
@@ -86,6 +86,11 @@ void VeldoAudioProcessorEditor::timerCallback()
 
     openGLContext = std::make_unique<juce::OpenGLContext>();
     openGLContext->attachTo (*this);
+}
+
+juce::Component& VeldoAudioProcessorEditor::getMainWindow()
+{
+    return *mainWindow;
 }
 
 void VeldoAudioProcessorEditor::registerComponent (OMB_Component& component)

@@ -4,6 +4,8 @@
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/style/LookAndFeel.h"
 
+class VDMainWindow;
+
 namespace juce
 {
 class OpenGLContext;
@@ -20,7 +22,7 @@ public:
 
     VeldoAudioProcessor& getProcessor() override { return instrument; }
     OMB_ProcessorInterface& getProcessorInterface() override { return instrument; }
-    VDMainWindow& getMainWindow() override { return *mainWindow; }
+    juce::Component& getMainWindow() override;
 
     void registerComponent (OMB_Component&) override;
     void pauseComponents() override;

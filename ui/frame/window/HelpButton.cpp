@@ -2,8 +2,8 @@
 
 #include "core/settings/ModelManager.h"
 #include "ui/frame/EditorInterface.h"
-#include "ui/frame/window/Links.h"
-#include "ui/frame/window/PopItems.h"
+#include "ui/frame/Links.h"
+#include "ui/frame/controls/PopItems.h"
 
 enum class HelpButton::MenuItem
 {
@@ -15,9 +15,14 @@ enum class HelpButton::MenuItem
     quickTips = 6
 };
 
+namespace
+{
+const juce::Colour discColour { 0xff3a3a3a };
+} // namespace
+
 HelpButton::HelpButton (OMB_EditorInterface& editorToUse) : OMB_CircleButton ("?"), editor (editorToUse)
 {
-    setColour (juce::TextButton::buttonColourId, juce::Colour (0xff3a3a3a));
+    setColour (juce::TextButton::buttonColourId, discColour);
     setClickingTogglesState (true);
     onClick = [this] { showHelpMenu(); };
 }

@@ -1,11 +1,11 @@
 #include "ui/frame/window/SettingsWindow.h"
 
 #include "core/engine/LevelManagerInterface.h"
-#include "core/parameters/ParameterManager.h"
 #include "core/settings/ModelManager.h"
 #include "dsp/oscillators/DovixOscillator.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/Layout.h"
+#include "ui/frame/controls/ParameterBinding.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
 
@@ -35,10 +35,14 @@ SpectrumResolution readSpectrumResolution (const OMB_ModelManager& settings)
     return (SpectrumResolution) std::min (settings.getInteger (Setting::spectrum), (int) SpectrumResolution::high);
 }
 
-/** For an option that is a parameter too. The host is told. */
-std::function<void (bool)> switchParameter (OMB_EditorInterface& editor, ParameterId id)
+/** For an option that the instrument keeps in parameters. */
+std::function<void (bool)> switchParameters (OMB_EditorInterface& editor, std::vector<ParameterId> ids)
 {
-    return [&editor, id] (bool on) { editor.getParameterManager().setParameterValue (id, on ? 1.0f : 0.0f); };
+    return [&editor, ids] (bool on)
+    {
+        for (const auto id : ids)
+            ParameterBinding (editor, id).setValue (on ? 1.0f : 0.0f);
+    };
 }
 } // namespace
 
@@ -115,14 +119,9 @@ void VDSettingsWindow::addNotesSection()
 {
     auto& engine = editor.getLevelManager();
 
-    const auto setPhaseReset = [this] (bool on)
-    {
-        for (const auto id : { ParameterId::dovixPhaseResetOn, ParameterId::oscillatorPhaseResetOn })
-            editor.getParameterManager().getParameter (id).setValue (on ? 1.0f : 0.0f);
-    };
-
     addSection ("notes");
-    addSwitchRow ("reset phase on new note", Setting::resetPhase, setPhaseReset);
+    addSwitchRow ("reset phase on new note", Setting::resetPhase,
+                  switchParameters (editor, { ParameterId::dovixPhaseResetOn, ParameterId::oscillatorPhaseResetOn }));
     addSwitchRow ("velocity on new note", Setting::velocity, [&engine] (bool on) { engine.setVelocityEnabled (on); });
     addSwitchRow ("FL Studio seq. mode", Setting::fruityLoopsMode,
                   [&engine] (bool on) { engine.setFruityLoopsMode (on); });
@@ -135,14 +134,14 @@ void VDSettingsWindow::addEnvelopesSection()
     addSection ("envelopes");
     addSwitchRow ("blue volume attack on sampler", Setting::bypassBlueEnvelopeForSampler, setBypass, Sense::inverted);
     addSwitchRow ("reset ADSR level on new notes", Setting::resetEnvelopeToZero,
-                  switchParameter (editor, ParameterId::adsr2ZeroReset));
+                  switchParameters (editor, { ParameterId::adsr2ZeroReset }));
 }
 
 void VDSettingsWindow::addSamplerSection()
 {
     addSection ("sampler");
     addSwitchRow ("x-fade to sample start", Setting::crossfadeToSampleStart,
-                  switchParameter (editor, ParameterId::samplerRetriggerCrossfade));
+                  switchParameters (editor, { ParameterId::samplerRetriggerCrossfade }));
     addSwitchRow ("preview samples", Setting::samplePreview,
                   [this] (bool on) { editor.getLevelManager().setSamplePreviewEnabled (on); });
 }

@@ -1,8 +1,6 @@
 #include "ui/frame/window/TopBar.h"
-#include "ui/frame/Layout.h"
 
 #include "core/engine/LevelManagerInterface.h"
-#include "core/parameters/ParameterManager.h"
 #include "icons/makerLogo.h"
 #include "icons/menu.h"
 #include "library/folders/FileManager.h"
@@ -10,7 +8,8 @@
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/Layout.h"
-#include "ui/frame/window/Links.h"
+#include "ui/frame/Links.h"
+#include "ui/frame/controls/ParameterBinding.h"
 
 enum class VDTopBar::MenuItem
 {
@@ -53,7 +52,6 @@ VDTopBar::VDTopBar (OMB_EditorInterface& editorToUse)
     addAt (*this, saveButton, 543, 30);
     addAt (*this, newButton, 593, 30);
     addAt (*this, makerLogoButton, { 862, 24, 58, 21 });
-
     addAt (*this, fileRenderControl, { 623, 22, 110, 30 });
 
     saveButton.setTooltip ("Save Sound");
@@ -142,5 +140,5 @@ void VDTopBar::resetLevels()
 
     for (const auto id : { mixerLevelCh1, mixerLevelCh2, mixerLevelCh3, distortionOutputVol, outputLevel,
                            compressorOutGain, limiter1Threshold, limiter2Threshold, compressorThreshold })
-        editor.getParameterManager().resetParameterToDefault (id);
+        ParameterBinding (editor, id).resetToDefault();
 }

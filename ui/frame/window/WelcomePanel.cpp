@@ -3,9 +3,9 @@
 #include "Resources.h"
 #include "icons/makerLetters.h"
 #include "ui/frame/Actions.h"
+#include "ui/frame/EditorSize.h"
+#include "ui/frame/Links.h"
 #include "ui/frame/style/Fonts.h"
-#include "ui/frame/window/EditorSize.h"
-#include "ui/frame/window/Links.h"
 
 namespace
 {

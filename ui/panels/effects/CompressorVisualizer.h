@@ -16,7 +16,9 @@ private:
 
     void poll() override;
     void resized() override;
+    void mouseDown (const juce::MouseEvent&) override { threshold.beginGesture(); }
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override { threshold.endGesture(); }
     void paint (juce::Graphics&) override;
 
     OMB_EditorInterface& editor;

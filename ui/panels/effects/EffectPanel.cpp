@@ -2,7 +2,7 @@
 
 #include "icons/samplerSmall.h"
 #include "icons/synthSmall.h"
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
 

@@ -8,6 +8,9 @@
 
 namespace
 {
+constexpr int firstRefreshMilliseconds = 100; // Until an overlay has paused the read-out.
+constexpr int refreshMilliseconds = 50;
+
 constexpr float silenceDecibels = -100.0f;
 constexpr float hoverHighlight = 0.3f;
 constexpr float clickHighlight = 0.6f;
@@ -24,7 +27,12 @@ juce::String formatDecibelText (float decibels)
 
 OMB_MeterValueDisplay::OMB_MeterValueDisplay (OMB_EditorInterface& editorToUse) : editor (editorToUse)
 {
-    startTimer (100);
+    startTimer (firstRefreshMilliseconds);
+}
+
+void OMB_MeterValueDisplay::resumeUpdates()
+{
+    startTimer (refreshMilliseconds);
 }
 
 void OMB_MeterValueDisplay::timerCallback()

@@ -12,16 +12,15 @@ class OMB_MeterValueDisplay : public juce::Component, public OMB_Component, priv
 public:
     explicit OMB_MeterValueDisplay (OMB_EditorInterface&);
 
-    void resumeUpdates() override { startTimer (50); }
+private:
+    void resumeUpdates() override;
     void pauseUpdates() override { stopTimer(); }
+    void timerCallback() override;
 
     void paint (juce::Graphics&) override;
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
-
-private:
-    void timerCallback() override;
 
     OMB_EditorInterface& editor;
     HelpTipClient helpTip { editor, *this, HelpTip::peakReadOut };

@@ -13,6 +13,7 @@ public:
 
 private:
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
 
     OMB_MeterValueDisplay readOut;
     OMB_SpectrumComponent spectrum;

@@ -6,7 +6,7 @@
 #include "core/processor/Processor.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/style/Fonts.h"
-#include "ui/frame/style/Palette.h"
+#include "ui/frame/style/PanelFrame.h"
 #include "ui/panels/master/SpectrumAxis.h"
 
 namespace
@@ -113,7 +113,7 @@ void OMB_SpectrumComponent::drawReadOut (juce::Graphics& g, Hover at) const
     const auto isOnLeft = at.hertz > highestFrequencyWithReadOutOnRight;
     const auto box = isOnLeft ? juce::Rectangle (at.x - 85, 25, 80, 45) : juce::Rectangle (at.x + 10, 25, 60, 45);
     g.setColour (Palette::background.withAlpha ((juce::uint8) 0xbf));
-    g.fillRoundedRectangle (box.toFloat(), 2.0f);
+    g.fillRoundedRectangle (box.toFloat(), PanelFrame::cornerSize);
 
     const auto frequency = formatParameterValue (0.0f, (float) at.hertz, DisplayType::frequency);
     const auto nearestNote = juce::roundToInt (frequencyToMidiNote ((float) at.hertz));

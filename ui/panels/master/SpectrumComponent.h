@@ -20,13 +20,6 @@ class OMB_SpectrumComponent : public OMB_Component, public juce::Component, priv
 public:
     explicit OMB_SpectrumComponent (OMB_EditorInterface&);
 
-    void paint (juce::Graphics&) override;
-    void resized() override;
-
-    void mouseEnter (const juce::MouseEvent&) override;
-    void mouseMove (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-
 private:
     /** The row of ticks and frequencies under the plot. */
     struct FrequencyCaption : juce::Component
@@ -50,7 +43,12 @@ private:
     };
 
     void timerCallback() override;
+    void resized() override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
 
+    void paint (juce::Graphics&) override;
     void drawBands (juce::Graphics&) const;
     void drawCurve (juce::Graphics&, const Curve&);
     void drawReadOut (juce::Graphics&, Hover) const;

@@ -113,10 +113,22 @@ void OMB_FilterResponse::mouseMove (const juce::MouseEvent& event)
         repaint();
 }
 
+void OMB_FilterResponse::mouseDown (const juce::MouseEvent&)
+{
+    resonance.beginGesture();
+    cutoff.beginGesture();
+}
+
 void OMB_FilterResponse::mouseDrag (const juce::MouseEvent& event)
 {
     resonance.setValue (std::clamp (1.0f - event.position.y / (float) getHeight(), 0.0f, 1.0f));
     cutoff.setValue (std::clamp (event.position.x / (float) getWidth(), lowestCutoff, 1.0f));
+}
+
+void OMB_FilterResponse::mouseUp (const juce::MouseEvent&)
+{
+    resonance.endGesture();
+    cutoff.endGesture();
 }
 
 OMB_FilterResponseContainer::OMB_FilterResponseContainer (OMB_EditorInterface& editor) : response (editor)

@@ -12,7 +12,9 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override { update(); }
     void mouseMove (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
 private:
     void update();

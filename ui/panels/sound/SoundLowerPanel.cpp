@@ -11,9 +11,9 @@
 #include "icons/synthSmall.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/Layout.h"
+#include "ui/frame/controls/PopItems.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/Palette.h"
-#include "ui/frame/window/PopItems.h"
 
 using Frame = OMB_ImageParameterButton::Frame;
 

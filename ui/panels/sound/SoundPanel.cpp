@@ -3,10 +3,10 @@
 #include "core/settings/ModelManager.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/Fade.h"
 #include "ui/frame/Layout.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
-#include "ui/frame/window/Fade.h"
 
 namespace
 {

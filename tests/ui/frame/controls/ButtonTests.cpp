@@ -26,7 +26,7 @@ TEST_F (Buttons, APowerButtonWritesItsClicksAndFollowsWithoutWriting)
 
     mouse.click (button);
     EXPECT_EQ (moduleSwitch.getValue(), 1.0f);
-    EXPECT_EQ (host.take(), "value");
+    EXPECT_EQ (host.take(), "begin value end");
 
     moduleSwitch.setValue (0.0f);
     dispatchPendingMessages();
@@ -129,7 +129,7 @@ TEST_F (ComboBoxes, TheItemsAreTheChoicesAndAChoiceWithoutOneIsBlank)
 
     box.setSelectedItemIndex (3, juce::sendNotificationSync);
     EXPECT_EQ (type.getRealValue(), 3.0f);
-    EXPECT_EQ (host.take(), "value");
+    EXPECT_EQ (host.take(), "begin value end");
 
     type.setValue (1.0f);
     dispatchPendingMessages();

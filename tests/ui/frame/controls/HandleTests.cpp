@@ -68,6 +68,8 @@ TEST_F (LimiterStrip, EachHandleMovesItsOwnParameterAndNothingElseMovesEither)
     mouse.doubleClick (strip, Position (20.0f, 140.0f));
     EXPECT_EQ (level.getValue(), 0.78f);
     EXPECT_EQ (threshold.getValue(), 0.78f);
+    EXPECT_EQ (levelHost.take(), "begin value end");
+    EXPECT_EQ (thresholdHost.take(), "begin value end");
 }
 
 TEST_F (LimiterStrip, TheThresholdGoesFromMinus20DecibelsToOff)

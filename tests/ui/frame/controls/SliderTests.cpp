@@ -45,7 +45,7 @@ protected:
 
         mouse.doubleClick (control, grip);
         EXPECT_NEAR (target.getValue(), target.getDefaultValue(), step);
-        EXPECT_EQ (host.take(), "begin end begin end value");
+        EXPECT_EQ (host.take(), "begin end begin end begin value end");
     }
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/settings/ModelManager.h"
 #include "dsp/mixing/Mixer.h"
 #include "dsp/oscillators/DovixOscillator.h"
+#include "tests/support/HostLog.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/OpenEditor.h"
 #include "ui/frame/window/SettingsWindow.h"
@@ -49,6 +50,7 @@ TEST_F (SettingsWindow, EverySwitchReachesTheInstrumentAndTheFile)
     };
 
     settings.setAndSave (Setting::dovix2, true);
+    HostLog host (open.instrument.parameter (oscillatorPhaseResetOn));
 
     for (const auto& [caption, key, isInEffect] : switches)
     {
@@ -65,6 +67,8 @@ TEST_F (SettingsWindow, EverySwitchReachesTheInstrumentAndTheFile)
             EXPECT_EQ (row (caption).getValueText(), expected != isInverted ? "on" : "off");
         }
     }
+
+    EXPECT_EQ (host.take(), "begin value end begin value end");
 }
 
 TEST_F (SettingsWindow, ADimmedRowAndAReleaseOutsideChangeNothing)

@@ -1,4 +1,4 @@
-#include "ui/frame/controls/ControlStyle.h"
+#include "ui/frame/style/ControlStyle.h"
 
 #include "icons/dragCursor.h"
 #include "ui/frame/style/Fonts.h"

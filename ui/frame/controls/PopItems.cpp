@@ -1,4 +1,4 @@
-#include "ui/frame/window/PopItems.h"
+#include "ui/frame/controls/PopItems.h"
 
 #include "icons/linkArrow.h"
 
