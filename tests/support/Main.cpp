@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#if JUCE_LINUX
+    #include <X11/Xlib.h>
+#endif
+
 namespace
 {
 /** Gives every test an empty library of its own, so that none can reach the user's. */
@@ -22,6 +26,12 @@ int main (int argc, char** argv)
     const ScopedEnvironmentVariable homeVariable ("HOME", home.get().getFullPathName());
     const ScopedEnvironmentVariable dataVariable ("XDG_DATA_HOME", {});
     const juce::ScopedJuceInitialiser_GUI framework;
+
+#if JUCE_LINUX
+    // A window that closes while the server still answers a question about it draws a refusal. The desktop
+    // application ignores those, as JUCE sets it up to; Xlib's own handler would end the whole run instead.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+#endif
 
     testing::UnitTest::GetInstance()->listeners().Append (new LibraryPerTest);
     return RUN_ALL_TESTS();

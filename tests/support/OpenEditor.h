@@ -51,7 +51,7 @@ Type& findChild (juce::Component& parent, const juce::String& name = {})
         if (name.isEmpty() || child->getName() == name)
             return *child;
 
-    throw std::runtime_error (std::string ("No ") + typeid (Type).name() + " named \"" + name.toStdString() + "\"");
+    throw std::runtime_error (("No " + juce::String (typeid (Type).name()) + " named \"" + name + "\"").toStdString());
 }
 
 /** Picks an item of the open pop-up menu, and delivers the result. Throws when there is no such item. */
