@@ -18,53 +18,60 @@ bool ComputerKeyboard::keyStateChanged (const KeyState& isDown)
         return true;
     }
 
-    const auto anyEnded = endReleasedNotes (isDown);
-    const auto anyDown = startPressedNotes (isDown);
-    return anyEnded || anyDown;
+    auto anyUsed = false;
+
+    // From the top key down, so that of two keys struck at once the lower one is played last.
+    for (auto key = noteKeys.size(); key-- > 0;)
+    {
+        if (isDown (noteKeys[key]))
+        {
+            startNote (key);
+            anyUsed = true;
+        }
+        else if (keysDown[key])
+        {
+            endNote (key);
+            anyUsed = true;
+        }
+    }
+
+    return anyUsed;
 }
 
 bool ComputerKeyboard::endReleasedNotes (const KeyState& isDown)
 {
     auto anyEnded = false;
 
-    for (size_t key = 0; key < noteKeys.size(); ++key)
+    for (auto key = noteKeys.size(); key-- > 0;)
     {
-        if (! keysDown[key] || isDown (noteKeys[key]))
-            continue;
-
-        // Across an octave change two keys can hold one note; it ends with the second.
-        if (const auto note = *std::exchange (keysDown[key], std::nullopt); ! isSounding (note))
-            send (juce::MidiMessage::noteOff (channel, note, velocity));
-
-        anyEnded = true;
+        if (keysDown[key] && ! isDown (noteKeys[key]))
+        {
+            endNote (key);
+            anyEnded = true;
+        }
     }
 
     return anyEnded;
 }
 
-bool ComputerKeyboard::startPressedNotes (const KeyState& isDown)
+void ComputerKeyboard::startNote (size_t key)
 {
-    auto anyDown = false;
+    if (keysDown[key])
+        return;
 
-    for (size_t key = 0; key < noteKeys.size(); ++key)
-    {
-        if (! isDown (noteKeys[key]))
-            continue;
+    const auto note = static_cast<int> (key) + notesPerOctave * keyboardOctave;
 
-        anyDown = true;
+    if (! isSounding (note))
+        send (juce::MidiMessage::noteOn (channel, note, velocity));
 
-        if (keysDown[key])
-            continue;
+    keysDown[key] = note;
+}
 
-        const auto note = static_cast<int> (key) + notesPerOctave * keyboardOctave;
-
-        if (! isSounding (note))
-            send (juce::MidiMessage::noteOn (channel, note, velocity));
-
-        keysDown[key] = note;
-    }
-
-    return anyDown;
+void ComputerKeyboard::endNote (size_t key)
+{
+    // Across an octave change two keys can hold one note; it ends with the second.
+    if (const auto note = *std::exchange (keysDown[key], std::nullopt); ! isSounding (note))
+        send (juce::MidiMessage::noteOff (channel, note, velocity));
 }
 
 bool ComputerKeyboard::isSounding (int note) const

@@ -29,7 +29,8 @@ public:
     bool endReleasedNotes (const KeyState& isDown);
 
 private:
-    bool startPressedNotes (const KeyState& isDown);
+    void startNote (size_t key);
+    void endNote (size_t key);
     bool isSounding (int note) const;
 
     std::function<void (const juce::MidiMessage&)> send;

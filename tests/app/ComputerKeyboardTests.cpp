@@ -25,6 +25,8 @@ std::string type (const std::vector<std::string>& states)
 TEST (ComputerKeyboard, PlaysEachHeldKeyOnce)
 {
     EXPECT_EQ (type ({ "s", "s", "sl", "l", "x" }), " +24 +36 -24 -36");
+    EXPECT_EQ (type ({ "sl", "" }), " +36 +24 -36 -24");
+    EXPECT_EQ (type ({ "s", "l" }), " +24 +36 -24");
 }
 
 TEST (ComputerKeyboard, OctaveStopsAtBothEnds)
