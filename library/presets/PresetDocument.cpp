@@ -12,8 +12,6 @@ namespace omb
 {
 namespace
 {
-constexpr int numMidiNotes = 128;
-
 // What older presets lack.
 constexpr ParameterValue beforeDocument[] {
     { ParameterId::keyboardTriggerDelayTime, 0.0f },
@@ -56,12 +54,10 @@ juce::String getSampleUuid (const juce::XmlElement& sample)
     return sample.getStringAttribute (PresetXml::uuid, "none");
 }
 
+/** Any note but storedRootNote retunes the sample. */
 void applySample (OMB_LevelManagerInterface& engine, const juce::XmlElement& element)
 {
-    const auto note = element.getIntAttribute (PresetXml::note, 1);
-    const auto rootNote =
-        juce::isPositiveAndBelow (note, numMidiNotes) ? note : OMB_LevelManagerInterface::storedRootNote;
-    engine.loadSampleByUuid (getSampleUuid (element), rootNote, true);
+    engine.loadSampleByUuid (getSampleUuid (element), element.getIntAttribute (PresetXml::note, 1), true);
 }
 } // namespace
 

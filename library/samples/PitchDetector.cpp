@@ -73,7 +73,7 @@ Peak refine (const Correlation& r, std::size_t lag)
     if (curvature == 0.0f)
         return { static_cast<float> (lag), r[lag] };
 
-    return { static_cast<float> (lag) + slope / (2.0f * curvature), r[lag] - slope * (slope / (8.0f * curvature)) };
+    return { static_cast<float> (lag) + slope / (2.0f * curvature), r[lag] - slope * slope / (8.0f * curvature) };
 }
 
 /** The first peak that comes close to the highest; the later ones are its multiples. */

@@ -317,7 +317,7 @@ TEST_F (PresetManager, ADocumentGetsWhatOlderPresetsLackButCannotSetWhatIsNotAPr
     EXPECT_EQ (presets().getStateXml()->getNumChildElements(), 1 + 136);
 }
 
-TEST_F (PresetManager, ASampleElementsNoteReplacesTheStoredRootIfItIsANote)
+TEST_F (PresetManager, ASampleElementsNoteReplacesTheStoredRootUnlessItIsMinusOne)
 {
     installFactoryLibrary();
     start();
@@ -325,7 +325,7 @@ TEST_F (PresetManager, ASampleElementsNoteReplacesTheStoredRootIfItIsANote)
     const auto stored = engine().getSampleRootNote();
 
     for (const auto& [attribute, root] :
-         { std::pair ("note='40'", 40), { "", 1 }, { "note='-1'", stored }, { "note='99999'", stored } })
+         { std::pair ("note='40'", 40), { "", 1 }, { "note='-1'", stored }, { "note='200'", 200 } })
     {
         restore ("<sample uuid='" + uuid + "' " + attribute + "/>");
         EXPECT_EQ (engine().getSampleRootNote(), root) << attribute;
