@@ -70,7 +70,7 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
     ChunkSamples reductions;
     gainComputer.computeReductions (
         dry, reductions.data(), numSamples,
-        { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0f, .releaseSeconds = releaseSeconds });
+        { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0, .releaseSeconds = releaseSeconds });
     holdReduction (juce::FloatVectorOperations::findMinimum (reductions.data(), numSamples));
 
     audioDelay.process (dry, dry, numSamples);

@@ -87,6 +87,23 @@ TEST (Compressor, RampsInOverTheLookAheadAndReleasesInItsTime)
     rig.feed (Compressor::In::synth, 0.01f);
     rig.run (second);
     EXPECT_NEAR (rig.gainAt (lookAhead + second / 20, 0.01f), -15.0 / std::numbers::e, 0.05);
+
+    // Each step of the release is worked out in double precision and kept in single. The dry/wet control comes to
+    // rest just short of fully wet, and lets 0.05 * 12 of that shortfall through dry.
+    auto position = 0.0f;
+
+    for (int i = 0; i < second; ++i)
+        position -= (position - 1.0f) * 0.005f;
+
+    const auto share = 1.0 - std::exp (-1.0 / (0.05 * second));
+    auto reduction = -15.0f;
+
+    for (int i = lookAhead; i < second; ++i)
+    {
+        reduction = static_cast<float> (reduction - reduction * share);
+        const auto expected = 0.6 * (1.0 - position) + std::pow (10.0, reduction / 20.0);
+        ASSERT_NEAR (rig.output (Compressor::Out::synth)[i] / 0.01f, expected, 2.0e-6 * expected) << i;
+    }
 }
 
 TEST (Limiter, DelaysByFiveMillisecondsEvenWhenOff)
