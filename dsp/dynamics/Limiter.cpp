@@ -81,7 +81,7 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
     const auto makeUp = makeUpGain (std::abs (smoothedThreshold));
 
     for (int i = 0; i < numSamples; ++i)
-        wet[i] = makeUp * gains[i] * dry[i];
+        wet[i] = static_cast<float> (static_cast<double> (gains[i]) * dry[i] * makeUp);
 }
 
 void OMB_Limiter::holdReduction (float deepest) noexcept

@@ -133,6 +133,32 @@ TEST (Limiter, MakesUpItsThresholdAndHoldsASuddenPeakUnderFullScale)
     EXPECT_NEAR (toDecibels (rig.left()[1000 + lookAhead / 2]), -14.0 - 6.06 / 2, 0.01);
     EXPECT_NEAR (toDecibels (rig.left()[1000 + lookAhead]), -0.06, 0.01);
     EXPECT_NEAR (rig.module.getDisplayValue (DisplayId::limiterReductionLeft), -5.7, 0.2);
+
+    // The reduction in dB of each input sample: the peak's is taken at once and released in 2 ms, and the look-ahead
+    // ramps it in over the 240 samples before it.
+    std::vector<float> reductions (input.size());
+    reductions[1000] = (0.0f + 6.0f) * -1.01f;
+    const auto share = 1.0 - std::exp (-1.0 / (0.002 * second));
+
+    for (size_t i = 1001; i < input.size(); ++i)
+        reductions[i] = static_cast<float> (reductions[i - 1] - reductions[i - 1] * share);
+
+    const auto step = -reductions[1000] / static_cast<float> (lookAhead);
+
+    for (auto [i, ramp] = std::pair { 999, reductions[1000] + step }; ramp < 0.0f; --i, ramp += step)
+        reductions[static_cast<size_t> (i)] = ramp;
+
+    // The limiter's dry/wet control comes to rest just short of fully wet, and lets 0.05 * 12 of that through dry.
+    auto position = 0.0f;
+
+    for (int i = 0; i < second; ++i)
+        position -= (position - 1.0f) * 0.005f;
+
+    for (size_t i = 0; i + lookAhead < input.size(); ++i)
+    {
+        const auto gain = 0.6 * (1.0 - position) + std::pow (10.0, (reductions[i] + 6.0) / 20.0);
+        ASSERT_NEAR (rig.left()[i + lookAhead] / input[i], gain, 3.0e-6 * gain) << i;
+    }
 }
 
 TEST (Dynamics, ResetRecoversFromAnInfiniteSample)
