@@ -214,3 +214,82 @@ TEST (Widener, IsStableWhereItsBandsPassTheNyquistFrequency)
     rig.run (8000);
     EXPECT_LT (measurePeak (rig.left()), 1.0);
 }
+
+TEST (Widener, EachSideMixesItsBandsOnTimeAndLateWithTheInput)
+{
+    // Worked out afresh: the framework's designs in transposed direct form, whole-sample delays, and the blend.
+    struct Band
+    {
+        Band (bool highPass, float hertz, float q, float seconds)
+            : coefficients (highPass ? juce::dsp::IIR::ArrayCoefficients<float>::makeHighPass (second, hertz, q)
+                                     : juce::dsp::IIR::ArrayCoefficients<float>::makeBandPass (second, hertz, q)),
+              delay (static_cast<int> (seconds * static_cast<float> (second)))
+        {
+        }
+
+        float filter (float x)
+        {
+            const auto& c = coefficients;
+            const auto y = x * c[0] + state[0];
+            state[0] = x * c[1] - y * c[4] + state[1];
+            state[1] = x * c[2] - y * c[5];
+            return y;
+        }
+
+        std::array<float, 6> coefficients;
+        int delay;
+        std::array<float, 2> state {};
+        Signal direct;
+    };
+
+    Band lowCut (true, 300.0f, 2.1f, 0.0f);
+    std::array bands { Band (false, 500.0f, 1.1f, 0.030f), Band (false, 1000.0f, 2.1f, 0.025f),
+                       Band (false, 4000.0f, 2.1f, 0.022f), Band (false, 6000.0f, 2.1f, 0.020f),
+                       Band (true, 9600.0f, 0.707f, 0.018f) };
+
+    juce::Random random (3);
+    Signal input (4000);
+    std::generate_n (input.begin(), 300, [&] { return random.nextFloat() - 0.5f; });
+
+    LimiterRig rig (3.0f, 0.0f);
+    rig.feed (Limiter::In::synth, input);
+    rig.run (static_cast<int> (input.size()));
+
+    // The amount has been moving towards its widest since the reset, a second ago.
+    auto amount = 0.0f;
+
+    for (int i = 0; i < second; ++i)
+        amount -= (amount - 0.9f) * 0.005f;
+
+    for (int i = 0; i < static_cast<int> (input.size()); ++i)
+    {
+        const auto x = i >= lookAhead ? input[static_cast<size_t> (i - lookAhead)] : 0.0f;
+        const auto highs = lowCut.filter (x);
+
+        for (auto& band : bands)
+            band.direct.push_back (band.filter (highs));
+
+        if (i % maxChunkSize == maxChunkSize - 1)
+            for (auto* band : { &lowCut, &bands[0], &bands[1], &bands[2], &bands[3], &bands[4] })
+                for (auto& value : band->state)
+                    value = std::abs (value) > 1.0e-8f ? value : 0.0f;
+
+        const auto at = [i] (const Band& band, bool late) -> double
+        {
+            const auto from = i - (late ? band.delay : 0);
+            return from >= 0 ? band.direct[static_cast<size_t> (from)] : 0.0f;
+        };
+
+        const auto s1 = at (bands[0], false) + at (bands[1], true) + at (bands[2], false) + at (bands[3], true)
+                        + at (bands[4], false);
+        const auto s2 = at (bands[0], true) + at (bands[1], false) + at (bands[2], true) + at (bands[3], false)
+                        + at (bands[4], true);
+
+        amount -= (amount - 0.9f) * 0.005f;
+        const double e = amount;
+        const auto u = 0.4 * e, v = 0.95 + 0.05 * (1.0 - e), w = 0.75 + 0.25 * (1.0 - e);
+
+        ASSERT_NEAR (rig.left()[static_cast<size_t> (i)], w * ((0.2 * e * s2 + s1) * u + v * x), 1.0e-7) << i;
+        ASSERT_NEAR (rig.right()[static_cast<size_t> (i)], w * ((0.2 * e * s1 + s2) * u + v * x), 1.0e-7) << i;
+    }
+}
