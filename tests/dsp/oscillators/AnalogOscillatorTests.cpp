@@ -217,6 +217,14 @@ TEST (SineOscillator, AdvancesItsPhaseInSilence)
     oscillator.setParameter (OMB_SineOscillator::Slot::frequency, 0.0f, 0.5f);
     oscillator.process (50);
     EXPECT_NEAR (oscillator.getPhase(), 2 * pi * 130.81 * 50 / 44100, 1.0e-4);
+
+    // Each sample's step is added to the single-precision phase on its own.
+    auto phase = 0.0f;
+
+    for (int i = 0; i < 50; ++i)
+        phase = static_cast<float> (phase + 0.5f * 261.62f * 6.28318 * (1.0f / 44100.0f));
+
+    EXPECT_EQ (oscillator.getPhase(), phase);
     EXPECT_TRUE (oscillator.getOutputBuffer (0)->hasBeenCleared());
 }
 } // namespace
