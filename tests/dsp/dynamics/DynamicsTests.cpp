@@ -106,6 +106,47 @@ TEST (Compressor, RampsInOverTheLookAheadAndReleasesInItsTime)
     }
 }
 
+TEST (Compressor, FadesFromDryToWetInAStraightLineAcrossEachChunk)
+{
+    // The gain of one side of the blend, worked out from its table.
+    const auto curve = [] (float position)
+    {
+        constexpr float points[] { 0.0f, 0.05f, 0.1f, 0.2f, 0.5f, 0.8f, 0.999f, 1.0f, 1.0f };
+        const auto scaled = position * 12.0f;
+        const auto below = std::min (static_cast<int> (scaled), 7);
+        return points[below] + (scaled - static_cast<float> (below)) * (points[below + 1] - points[below]);
+    };
+
+    ModuleRig<Compressor> rig (OMB_ModuleId::compressor);
+    rig.setReal (P::compressorRatio, 1.0f);
+    rig.setReal (P::compressorOutGain, 6.0f);
+    rig.prepare();
+    rig.feed (Compressor::In::synth, makeSine (100.0, second, second / 10));
+    rig.run (second / 10);
+
+    const auto& input = makeSine (100.0, second, second / 10);
+    const auto wetGain = std::pow (10.0, 6.0 / 20.0);
+    auto position = 0.0f;
+
+    for (size_t start = 0; start < input.size(); start += maxChunkSize)
+    {
+        const auto first = position - (position - 1.0f) * 0.005f;
+
+        for (int i = 0; i < maxChunkSize; ++i)
+            position -= (position - 1.0f) * 0.005f;
+
+        auto dry = curve (1.0f - first), wet = curve (first);
+        const auto dryStep = (curve (1.0f - position) - dry) / maxChunkSize;
+        const auto wetStep = (curve (position) - wet) / maxChunkSize;
+
+        for (auto i = start; i < start + maxChunkSize; ++i, dry += dryStep, wet += wetStep)
+        {
+            const auto expected = (dry + wet * wetGain) * input[i];
+            ASSERT_NEAR (rig.output (Compressor::Out::synth)[i], expected, 3.0e-7 * std::abs (expected)) << i;
+        }
+    }
+}
+
 TEST (Limiter, DelaysByFiveMillisecondsEvenWhenOff)
 {
     for (const auto& [rate, delay] : { std::pair { 44100.0f, 220 }, { 48000.0f, 240 } })
