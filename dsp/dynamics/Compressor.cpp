@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr float attackPerSample = 0.5f;
+constexpr double attackPerSample = 0.5;
 constexpr float inputMeterDecay = 0.01f;
 constexpr float reductionMeterDecay = 0.1f;
 } // namespace

@@ -10,9 +10,12 @@ inline void mixDryWet (float* wet, const float* dry, const float* positions, int
     const auto dryStep = (last.dry - first.dry) / static_cast<float> (numSamples);
     const auto wetStep = (last.wet - first.wet) / static_cast<float> (numSamples);
 
+    auto dryGain = first.dry, wetGain = first.wet;
+
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto steps = static_cast<float> (i);
-        wet[i] = (first.dry + steps * dryStep) * dry[i] + (first.wet + steps * wetStep) * wet[i];
+        wet[i] = dryGain * dry[i] + wetGain * wet[i];
+        dryGain += dryStep;
+        wetGain += wetStep;
     }
 }

@@ -8,9 +8,9 @@ namespace
 constexpr float releasedDecibels = -1.0e-7f;
 } // namespace
 
-float GainComputer::getReleaseShare (double seconds, double rate) noexcept
+double GainComputer::getReleaseShare (double seconds, double rate) noexcept
 {
-    return static_cast<float> (1.0 - std::exp (-1.0 / (seconds * rate)));
+    return 1.0 - std::exp (-1.0 / (seconds * rate));
 }
 
 void GainComputer::reset (float newSampleRate)
@@ -40,10 +40,11 @@ void GainComputer::computeReductions (const float* detector, float* reductions, 
     const auto release = releaseShare (settings.releaseSeconds, sampleRate);
     auto reduction = gainReduction;
 
+    // Each step is worked out in double precision and rounded once.
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto distance = reductions[i] - reduction;
-        reductions[i] = reduction += distance * (distance < 0.0f ? attack : release);
+        const auto distance = static_cast<double> (reductions[i]) - reduction;
+        reductions[i] = reduction = static_cast<float> (reduction + distance * (distance < 0.0 ? attack : release));
     }
 
     gainReduction = reduction;

@@ -15,8 +15,8 @@ public:
     struct Settings
     {
         float thresholdDecibels;
-        float slope;  ///< The reduction for each decibel above the threshold; negative.
-        float attack; ///< The share of the way to a deeper reduction that one sample covers.
+        float slope;   ///< The reduction for each decibel above the threshold; negative.
+        double attack; ///< The share of the way to a deeper reduction that one sample covers.
         double releaseSeconds;
     };
 
@@ -29,7 +29,7 @@ public:
     void applyLookAhead (float* reductions, int numSamples) noexcept;
 
 private:
-    static float getReleaseShare (double seconds, double rate) noexcept;
+    static double getReleaseShare (double seconds, double rate) noexcept;
     bool staysBelow (float decibels, const float* detector, int numSamples) noexcept;
 
     Memoised<getReleaseShare> releaseShare;

@@ -70,7 +70,7 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
     ChunkSamples reductions;
     gainComputer.computeReductions (
         dry, reductions.data(), numSamples,
-        { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0f, .releaseSeconds = releaseSeconds });
+        { .thresholdDecibels = smoothedThreshold, .slope = slope, .attack = 1.0, .releaseSeconds = releaseSeconds });
     holdReduction (juce::FloatVectorOperations::findMinimum (reductions.data(), numSamples));
 
     audioDelay.process (dry, dry, numSamples);
@@ -81,7 +81,7 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
     const auto makeUp = makeUpGain (std::abs (smoothedThreshold));
 
     for (int i = 0; i < numSamples; ++i)
-        wet[i] = makeUp * gains[i] * dry[i];
+        wet[i] = static_cast<float> (static_cast<double> (gains[i]) * dry[i] * makeUp);
 }
 
 void OMB_Limiter::holdReduction (float deepest) noexcept

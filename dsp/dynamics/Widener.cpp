@@ -97,16 +97,17 @@ void Widener::process (const float* input, float* left, float* right, float targ
 
     for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
     {
-        const auto forLeft = direct[0][i] + late[1][i] + direct[2][i] + late[3][i] + direct[4][i];
-        const auto forRight = late[0][i] + direct[1][i] + late[2][i] + direct[3][i] + late[4][i];
+        // In double precision, and rounded once for each side.
+        const auto forLeft = static_cast<double> (direct[0][i]) + late[1][i] + direct[2][i] + late[3][i] + direct[4][i];
+        const auto forRight = static_cast<double> (late[0][i]) + direct[1][i] + late[2][i] + direct[3][i] + late[4][i];
 
-        const auto bleed = 0.2f * widths[i];
-        const auto bandGain = 0.4f * widths[i];
-        const auto centre = (1.0f - 0.05f * widths[i]) * input[i];
-        const auto trim = 1.0f - 0.25f * widths[i];
+        const double width = widths[i];
+        const auto bandGain = 0.4 * width;
+        const auto centreGain = 0.95 + 0.05 * (1.0 - width);
+        const auto trim = 0.75 + 0.25 * (1.0 - width);
 
-        left[i] = trim * ((bleed * forRight + forLeft) * bandGain + centre);
-        right[i] = trim * ((bleed * forLeft + forRight) * bandGain + centre);
+        left[i] = static_cast<float> (trim * ((0.2 * width * forRight + forLeft) * bandGain + centreGain * input[i]));
+        right[i] = static_cast<float> (trim * ((0.2 * width * forLeft + forRight) * bandGain + centreGain * input[i]));
     }
 }
 

@@ -7,7 +7,8 @@ namespace
 /** About -59 dB, so that the bottom of a fader is silence. */
 constexpr float silentGain = 0.0011f;
 
-constexpr float dovixCutoffHertz = 280.0f;
+/** 280 Hz times the short pi of the tuning that presets were made with. */
+constexpr double dovixCutoffRadians = 879.6452;
 
 // Per chunk.
 constexpr float meterDecay = 0.001f;
@@ -27,7 +28,9 @@ OMB_Mixer::OMB_Mixer() : OMB_Module_DSP ({ ModuleType::mixer, "Mixer", 10, 8, 8 
 void OMB_Mixer::reset()
 {
     clearOutputs();
-    dovixLowPass.reset (sampleRate);
+    dovixLowPass =
+        ButterworthFilter::design (ButterworthFilter::Type::lowPass, std::tan (dovixCutoffRadians * inverseSampleRate));
+    dovixLowPassState = {};
 
     for (auto* channel : { &sampler, &synth, &dovix })
     {
@@ -82,10 +85,12 @@ void OMB_Mixer::processDovix (const float* envelope, int numSamples) noexcept
     const auto* level = rampLevel (dovix, numSamples);
     auto* filtered = writeOutput (Out::dovixBeforeSwitch);
 
-    for (int i = 0; i < numSamples; ++i)
-        filtered[i] = envelope[i] * level[i] * input[i];
+    auto state = dovixLowPassState;
 
-    dovixLowPass.process (filtered, filtered, numSamples, dovixCutoffHertz);
+    for (int i = 0; i < numSamples; ++i)
+        filtered[i] = static_cast<float> (state.processSample (dovixLowPass, envelope[i] * level[i] * input[i]));
+
+    dovixLowPassState = state;
     meterAndSwitch (dovix, filtered, numSamples);
 }
 

@@ -83,5 +83,6 @@ private:
     Channel sampler { Slot::samplerLevel, Slot::samplerOn, Out::sampler };
     Channel synth { Slot::synthLevel, Slot::synthOn, Out::synth };
     Channel dovix { Slot::dovixLevel, Slot::dovixOn, Out::dovix };
-    ButterworthFilter dovixLowPass { ButterworthFilter::Type::lowPass };
+    FilterCoefficients<2> dovixLowPass;
+    DirectForm<2> dovixLowPassState;
 };

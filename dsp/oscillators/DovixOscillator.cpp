@@ -125,19 +125,17 @@ float OMB_DovixOscillator::getDovix2Frequency (const Input& input, bool mute) no
     gliding = false;
 
     // A fade-out stays on the note that it leaves.
+    if (mute && lastFrequency > 0.0f)
+        return lastFrequency;
+
+    if (! (input.wraps && glideSource))
+        return lastFrequency = getClassicFrequency (input);
+
     if (mute)
-        return lastFrequency > 0.0f ? lastFrequency : getClassicFrequency (input);
+        return getClassicFrequency (input);
 
-    if (input.wraps && glideSource)
-    {
-        lastFrequency = glide.track (input.pitch, glideSource(), getLowC (input.getPitchClass()));
-        gliding = glide.isGliding();
-    }
-    else
-    {
-        lastFrequency = getClassicFrequency (input);
-    }
-
+    lastFrequency = glide.track (input.pitch, glideSource(), getLowC (input.getPitchClass()));
+    gliding = glide.isGliding();
     return lastFrequency;
 }
 

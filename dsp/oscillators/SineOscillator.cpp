@@ -9,5 +9,10 @@ void OMB_SineOscillator::process (int numSamples)
     const auto ratio = omb::semitonesToRatio (omb::pitchToSemitones (readInput (In::pitch, numSamples)[0]));
     const auto step = ratio * (normalised (Slot::frequency) * middleC) * omb::shortTwoPi * inverseSampleRate;
 
-    phase = static_cast<float> (std::fmod (phase, omb::shortTwoPi) + step * numSamples);
+    auto running = static_cast<float> (std::fmod (phase, omb::shortTwoPi));
+
+    for (int i = 0; i < numSamples; ++i)
+        running = static_cast<float> (running + step);
+
+    phase = running;
 }

@@ -15,8 +15,12 @@ public:
         feedback = 2.0 * std::cos (step);
         seed();
 
-        if (phase > omb::shortTwoPi)
+        // Whole cycles come off one by one, each rounded, unless the phase has run away.
+        if (phase > runawayPhase)
             phase = static_cast<float> (std::fmod (phase, omb::shortTwoPi));
+
+        while (phase > omb::shortTwoPi)
+            phase = static_cast<float> (phase - omb::shortTwoPi);
     }
 
     /** Makes the next sample the start of a cycle. */
@@ -39,6 +43,8 @@ public:
     float phase = 0.0f;
 
 private:
+    static constexpr double runawayPhase = 1000.0 * omb::shortTwoPi;
+
     void seed() noexcept
     {
         y1 = std::sin (phase - step);

@@ -101,6 +101,32 @@ TEST (Mixer, TheDovixIsThreeDecibelsDownAt280Hertz)
     EXPECT_NEAR (measureAmplitude (slice (rig.output (Out::dovix), rate / 4), 280.0, rate), std::sqrt (0.5), 0.001);
 }
 
+TEST (Mixer, TheDovixLowPassIsAButterworthPrewarpedFromTheModulesOwnRate)
+{
+    // Worked out afresh, in double precision from the single-precision 1 / 44100.
+    const auto k = std::tan (879.6452 * static_cast<double> (1.0f / 44100.0f));
+    const auto c = 1.0 + 1.41421356237 * k + k * k;
+    const std::array b { k * k / c, 2.0 * k * k / c, k * k / c };
+    const std::array a { 2.0 * (k * k - 1.0) / c, (1.0 - 1.41421356237 * k + k * k) / c };
+
+    MixerRig rig;
+    rig.prepare (44100.0f);
+    const Signal click { 1.0f, -0.5f, 0.0f };
+    rig.feed (In::dovix, click);
+    rig.run (500);
+
+    std::array<double, 2> inputs {}, outputs {};
+
+    for (size_t i = 0; i < 500; ++i)
+    {
+        const double x = i < click.size() ? click[i] : 0.0f;
+        const auto y = b[0] * x + b[1] * inputs[0] + b[2] * inputs[1] - a[0] * outputs[0] - a[1] * outputs[1];
+        inputs = { x, inputs[0] };
+        outputs = { y, outputs[0] };
+        ASSERT_NEAR (rig.output (Out::dovix)[i], y, 1.0e-7 * std::abs (y) + 1.0e-12) << i;
+    }
+}
+
 TEST (Mixer, ASampleThatIsNotANumberBecomesSilence)
 {
     MixerRig rig;

@@ -175,6 +175,33 @@ TEST (AnalogOscillator, TheScopeKeepsTheExtremesOfEvery129Samples)
     EXPECT_EQ (scope.minima[2].get(), std::ranges::min (stretch));
 }
 
+TEST (AnalogOscillator, TheSineIsARecurrenceSeededAfreshFromItsPhaseInEveryChunk)
+{
+    // The C two octaves up turns more than once in a chunk, so more than one cycle comes off its phase.
+    OscillatorRig rig (Wave::sine);
+    rig.setReal (ParameterId::oscillatorOctave, 2.0f);
+    const auto& samples = rig.render (rate / 10);
+
+    const auto step = 1046.502f * 6.28318 * (1.0f / static_cast<float> (rate));
+    auto phase = 0.0f;
+
+    for (size_t start = 0; start < samples.size(); start += maxChunkSize)
+    {
+        auto y1 = std::sin (phase - step), y2 = std::sin (phase - 2.0 * step);
+
+        while (phase > 6.28318)
+            phase = static_cast<float> (phase - 6.28318);
+
+        for (auto i = start; i < start + maxChunkSize; ++i)
+        {
+            const auto y = 2.0 * std::cos (step) * y1 - y2;
+            y2 = std::exchange (y1, y);
+            phase = static_cast<float> (phase + step);
+            ASSERT_NEAR (samples[i], y, 1.0e-7) << i;
+        }
+    }
+}
+
 TEST (BandLimitTables, BothResidualsStartAndEndAtZero)
 {
     const auto& tables = BandLimitTables::get();
@@ -190,6 +217,14 @@ TEST (SineOscillator, AdvancesItsPhaseInSilence)
     oscillator.setParameter (OMB_SineOscillator::Slot::frequency, 0.0f, 0.5f);
     oscillator.process (50);
     EXPECT_NEAR (oscillator.getPhase(), 2 * pi * 130.81 * 50 / 44100, 1.0e-4);
+
+    // Each sample's step is added to the single-precision phase on its own.
+    auto phase = 0.0f;
+
+    for (int i = 0; i < 50; ++i)
+        phase = static_cast<float> (phase + 0.5f * 261.62f * 6.28318 * (1.0f / 44100.0f));
+
+    EXPECT_EQ (oscillator.getPhase(), phase);
     EXPECT_TRUE (oscillator.getOutputBuffer (0)->hasBeenCleared());
 }
 } // namespace

@@ -208,6 +208,22 @@ TEST (Dovix2, FadesOutForAHighNoteAndBackInWithoutAClick)
     EXPECT_LT (largestStep (mix), 0.008);
 }
 
+TEST (Dovix2, WithoutAGlideSourceAFadeOutKeepsThePitchItBeganAt)
+{
+    const auto fadeOut = [] (float bend)
+    {
+        DovixRig rig (true);
+        rig.module.glideSource = nullptr;
+        rig.module.envelopeRunning = true;
+        rig.keyboard.setReal (ParameterId::keyboardBend, 2.0f);
+        rig.keyboard.module.bendValue = bend;
+        return measureFrequency (rig.play (64, fadeLength), rate);
+    };
+
+    // Only the first chunk's pitch counts, which the smoothing has bent by a hundredth of a semitone, not the two.
+    EXPECT_NEAR (fadeOut (1.0f), fadeOut (0.0f), 0.1);
+}
+
 TEST (Dovix2, ANewNoteAfterAHighOneStartsAtOnceFromItsOwnSample)
 {
     DovixRig rig (true);
