@@ -148,8 +148,29 @@ TEST (StateSpaceTables, HoldTheCurrentOfTheDiodes)
 
 TEST (GridStateModel, StartsAtItsOperatingPoint)
 {
+    // The control voltages of the starting states, as the booster's first two rows give them with no input, and the
+    // currents that flowed there.
+    const double s0 = -0.655481753, s1 = -4.06590807, s2 = 4.72138982, base = 2.0960507e-6, collector = 0.00041921015;
+    const auto q1 = -0.9931680893008865 * s0 + 0.005603352309442401 * s1 + 0.0005206592360383534 * s2
+                    + 18.0 * 0.0026034404231099293 - 55.218530842777234 * base - 26.03440423109929 * collector;
+    const auto q2 = -1.0534302341751673 * s0 - 0.07452532354375412 * s1 - 0.09581462072114752 * s2
+                    - 18.0 * 0.47909964799312704 - 29.184126611679055 * base + 4790.996479931269 * collector;
+
+    EXPECT_NEAR (q1, 0.6665, 1.0e-4);
+    EXPECT_NEAR (q2, -6.074, 1.0e-3);
+
+    const auto currents = StateSpaceTables::get().gridCurrents (q1, q2);
+    EXPECT_NEAR (currents.base / base, 1.0, 2.0e-4);
+    EXPECT_NEAR (currents.collector / collector, 1.0, 2.0e-4);
+
+    // The tables' currents there differ a little from those that flowed, so the booster first gives out a small
+    // offset, which the output's high-pass takes away.
     GridStateModel booster;
+    Signal offsets;
 
     for (int i = 0; i < circuitRate / 10; ++i)
-        ASSERT_NEAR (booster.processSample (0.0), 0.0, 1.0e-3);
+        offsets.push_back (static_cast<float> (booster.processSample (0.0)));
+
+    EXPECT_NEAR (measureMean (slice (offsets, 1, 11)), 1.5e-4, 0.3e-4);
+    EXPECT_LT (measurePeak (offsets), 3.0e-4);
 }

@@ -1,5 +1,7 @@
 #include "dsp/distortion/TubeDistortion.h"
 
+#include "dsp/common/MixCurve.h"
+
 #include "tests/support/ModuleRig.h"
 #include "tests/support/TriodeFixture.h"
 
@@ -192,4 +194,118 @@ TEST (TubeDistortion, TheMeterShowsTheDrivenSignal)
 
     EXPECT_NEAR (rig.module.getDisplayValue (DisplayId::distortionLevel), expected, 0.01 * expected);
     EXPECT_EQ (rig.module.getDisplayValue (DisplayId::level), 0.0f);
+}
+
+namespace
+{
+/** The waveshaper and its mix worked out for the left channel alone, sample by sample in double precision. */
+struct StepByStepDark
+{
+    struct Section
+    {
+        double process (double x)
+        {
+            const auto y = b[0] * x + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            return y;
+        }
+
+        double b[3] {}, a[2] {};
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    };
+
+    struct Settings
+    {
+        float drive, crunch, outputVol, lowCut, highCut, dryWet;
+    };
+
+    StepByStepDark (const Settings& s, double sampleRate) : rate (sampleRate)
+    {
+        lowCut = s.lowCut, highCut = s.highCut, crunch = s.crunch, drive = s.drive;
+        outputGain = std::pow (10.0f, s.outputVol * 0.05f);
+        dryGain = mixCurve (1.0f - s.dryWet), wetGain = mixCurve (s.dryWet);
+    }
+
+    Signal process (const Signal& input, const Settings& s)
+    {
+        constexpr double c = 3.14159265359, root2 = 1.41421356237;
+
+        const double target = std::pow (10.0f, s.outputVol * 0.05f);
+        const auto wetTarget = mixCurve (s.dryWet), dryTarget = mixCurve (1.0f - s.dryWet);
+
+        drive = std::max (drive - (drive - s.drive) * 0.05, 0.001);
+        crunch = static_cast<float> (crunch - (crunch - 0.4 * s.crunch / drive) * 0.05);
+        crunch = std::max (crunch, 0.01f);
+        lowCut = std::clamp (lowCut - (lowCut - s.lowCut) * 0.05, 6.0, 22050.0);
+        highCut = std::clamp (highCut - (highCut - s.highCut) * 0.05, 6.0, 22050.0);
+
+        const auto inverseRate = static_cast<double> (1.0f / static_cast<float> (rate));
+        const auto t = std::tan (highCut * c * inverseRate), o = std::tan (lowCut * c * inverseRate);
+        const auto v = 1 + root2 * t + t * t, w = 1 + root2 * o + o * o;
+        high.b[0] = t * t / v, high.b[1] = 2 * t * t / v, high.b[2] = t * t / v;
+        high.a[0] = 2 * (t * t - 1) / v, high.a[1] = (1 - root2 * t + t * t) / v;
+        low.b[0] = 1 / w, low.b[1] = -2 / w, low.b[2] = 1 / w;
+        low.a[0] = 2 * (o * o - 1) / w, low.a[1] = (1 - root2 * o + o * o) / w;
+
+        Signal output;
+
+        for (const auto in : input)
+        {
+            dryGain -= (dryGain - dryTarget) * 0.008f;
+            wetGain -= (wetGain - wetTarget) * 0.008f;
+            outputGain -= (outputGain - target) * 0.05;
+
+            const auto x = std::clamp (in * (1.0 + drive), -14.0, 14.0);
+            const auto y = x == 0.0 ? 0.0 : x / (1.0 + std::exp (-crunch * x));
+            const auto h = low.process (high.process (y));
+            const auto p = std::clamp (h * (h * h + 27) / (9 * h * h + 27), -14.0, 14.0);
+            output.push_back (static_cast<float> (p * 0.88 * (wetGain * outputGain) + in * dryGain));
+        }
+
+        return output;
+    }
+
+    double rate;
+    float crunch = 0, dryGain = 0, wetGain = 0;
+    double drive = 0, outputGain = 0, lowCut = 0, highCut = 0;
+    Section high, low;
+};
+} // namespace
+
+TEST (TubeDistortion, DarkFollowsTheWaveshaperStepByStep)
+{
+    const StepByStepDark::Settings first { 6.0f, 3.0f, -3.0f, 80.0f, 5000.0f, 0.7f };
+    const StepByStepDark::Settings second { 1.0f, 8.0f, 1.5f, 300.0f, 2000.0f, 0.4f };
+
+    DistortionRig rig (Type::dark);
+    const auto apply = [&rig] (const StepByStepDark::Settings& s)
+    {
+        rig.setReal (ParameterId::distortionDrive, s.drive);
+        rig.setReal (ParameterId::distortionCrunch, s.crunch);
+        rig.setReal (ParameterId::distortionOutputVol, s.outputVol);
+        rig.setReal (ParameterId::distortionLowCut, s.lowCut);
+        rig.setReal (ParameterId::distortionHighCut, s.highCut);
+        rig.setNormalised (ParameterId::distortionDryWetCh0, s.dryWet);
+    };
+
+    apply (first);
+    rig.prepare (static_cast<float> (rig.rate));
+    StepByStepDark reference (first, rig.rate);
+
+    const auto input = makeSine (110.0, rig.rate, 64 * 100, 0.8);
+    Signal expected;
+
+    // Every control moves halfway through.
+    for (size_t chunk = 0; chunk < 100; ++chunk)
+    {
+        const auto& settings = chunk < 50 ? first : second;
+        const auto part =
+            reference.process ({ input.begin() + 64 * chunk, input.begin() + 64 * (chunk + 1) }, settings);
+        expected.insert (expected.end(), part.begin(), part.end());
+
+        apply (settings);
+        rig.feed (In::left, Signal (input.begin() + 64 * chunk, input.begin() + 64 * (chunk + 1)));
+        rig.run (64);
+        EXPECT_LT (maxDifference (rig.output (Out::left), slice (expected, 64 * chunk)), 2.0e-6) << chunk;
+    }
 }
