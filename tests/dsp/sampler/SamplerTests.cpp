@@ -331,3 +331,128 @@ TEST_F (Sampler, SamplesAndPointsChangeWhileNotesPlay)
         EXPECT_TRUE (isFinite (note) && measurePeak (note) < 4.0);
     } while (! isDone);
 }
+
+namespace
+{
+/** The plain reader worked out frame by frame: the loop's seam blended into a copy of the audio, the region's fades,
+    and the loop, for one note from a gain of 0.
+*/
+struct StepByStepReader
+{
+    struct Points
+    {
+        float start, end, loopStart, loopEnd, attack, decay, crossfade, fineTune;
+        bool looping;
+    };
+
+    StepByStepReader (const OMB_Sample& sample, const Points& points) : p (points)
+    {
+        n = sample.numSamples;
+        x.assign (sample.audio.getReadPointer (0), sample.audio.getReadPointer (0) + sample.audio.getNumSamples());
+
+        // The seam: the frames before the loop's end fade out while those before its start fade in, and the end
+        // frame itself reads as the start's.
+        const auto w = static_cast<int> (n * p.loopStart), m = static_cast<int> (n * p.loopEnd);
+        auto b = static_cast<int> (std::max (0, static_cast<int> (n * p.loopEnd - n * p.loopStart)) * p.crossfade);
+        b = std::min (b, w);
+        const auto original = x;
+
+        for (int i = 0; p.looping && i < b; ++i)
+            x[m - b + i] = original[m - b + i] * (1.0f - i / static_cast<float> (b))
+                           + original[w - b + i] * (i / static_cast<float> (b));
+
+        if (p.looping && b > 0)
+            x[m] = original[w];
+
+        loopStart = static_cast<float> (std::max (w, static_cast<int> (n * p.start)));
+        loopEnd = static_cast<float> (std::max (std::min (static_cast<int> (n * p.end), m), 10));
+        position = n * p.start;
+    }
+
+    float envelope (float t)
+    {
+        const auto s = n * p.start, e = n * p.end, r = e - s;
+        float level;
+
+        if (t < s + r * p.attack)
+            level = (t - s) / (r * p.attack);
+        else if (const auto decayStart = e - r * (1 - p.attack) * (1 - p.decay); t < decayStart)
+            level = 1;
+        else
+            level = (e - t) / std::max (1.0f, e - decayStart);
+
+        return level < 0.000001f ? 0.0f : std::min (level, 1.0f);
+    }
+
+    float next (double step)
+    {
+        if (! playing)
+            return 0.0f;
+
+        const auto t = static_cast<int> (position);
+        const auto f = position - t;
+
+        if (t + 1 >= static_cast<int> (x.size()))
+            return playing = false, 0.0f;
+
+        auto y = static_cast<float> ((1 - f) * x[t] + f * x[t + 1]);
+        gain -= (gain - envelope (static_cast<float> (t))) * 0.01f;
+        y *= gain;
+
+        auto q = position + step;
+
+        for (int wrap = 0; p.looping && wrap < 2 && q >= loopEnd; ++wrap)
+            q = q - loopEnd + loopStart;
+
+        position = q;
+        playing = q < static_cast<float> (x.size()) * p.end - 1.0f;
+        return y;
+    }
+
+    Points p;
+    int n;
+    std::vector<float> x;
+    float loopStart, loopEnd, gain = 0.0f;
+    double position;
+    bool playing = true;
+};
+} // namespace
+
+TEST_F (Sampler, ReadsItsRegionAndLoopAsWorkedOutFrameByFrame)
+{
+    // Two partials, so that a frame read from the wrong place shows.
+    auto tone = makeSine (rootHertz, 44100.0, 44100);
+    const auto overtone = makeSine (347.0, 44100.0, 44100, 0.3);
+    std::transform (tone.begin(), tone.end(), overtone.begin(), tone.begin(), std::plus());
+
+    for (const auto looping : { true, false })
+    {
+        const StepByStepReader::Points points { 0.1f, 0.9f, 0.3f, 0.55f, 0.2f, 0.6f, 0.25f, 0.6f, looping };
+        set ({ { P::samplerLoopOn, looping ? 1.0f : 0.0f },
+               { P::samplerStart, points.start },
+               { P::samplerEnd, points.end },
+               { P::samplerLoopStart, points.loopStart },
+               { P::samplerLoopEnd, points.loopEnd },
+               { P::samplerAttack, points.attack },
+               { P::samplerDecay, points.decay },
+               { P::samplerLoopCrossfade, points.crossfade },
+               { P::samplerPitch, points.fineTune } });
+        const auto sample = load (tone, 44100.0);
+        StepByStepReader reference (*sample, points);
+
+        constexpr int note = 52;
+        const auto semitones = 48.0f * static_cast<float> (note - 60) / 48.0f + (2.0f * points.fineTune - 1.0f);
+        const auto step = 261.62 * std::pow (1.0594631, static_cast<double> (semitones))
+                          / (sample->getRootFrequency() / (44100.0 / rate));
+
+        const auto played = play (note, 2 * second);
+        Signal expected;
+
+        for (int i = 0; i < 2 * second; ++i)
+            expected.push_back (reference.next (step));
+
+        // Looping, it plays on; otherwise it runs through its decay to the end.
+        EXPECT_EQ (measurePeak (slice (expected, second)) > 0.5, looping);
+        EXPECT_LT (maxDifference (played, expected), 1.0e-6) << looping;
+    }
+}
