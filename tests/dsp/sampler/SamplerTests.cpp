@@ -456,3 +456,183 @@ TEST_F (Sampler, ReadsItsRegionAndLoopAsWorkedOutFrameByFrame)
         EXPECT_LT (maxDifference (played, expected), 1.0e-6) << looping;
     }
 }
+
+namespace
+{
+/** A note in stretch mode worked out sample by sample: the plain reader up to the first cycle, then the voice that
+    walks the cycles, blended in over 2 ms.
+*/
+struct StepByStepStretch
+{
+    StepByStepStretch (const OMB_Sample& sample, double pitchStep, double factor, bool holding)
+        : a (*sample.getCycleAnalysis()), v (pitchStep), hold (holding)
+    {
+        x.assign (sample.audio.getReadPointer (0), sample.audio.getReadPointer (0) + sample.audio.getNumSamples());
+        ratio = sample.sampleRate / rate;
+        body = ratio / factor;
+        attack = std::sqrt (std::max (v / ratio, 0.001)) * ratio;
+    }
+
+    float hermite (double at) const
+    {
+        const auto i = std::floor (at);
+        const auto t = at - i;
+        const auto y = [&] (int k)
+        { return static_cast<double> (x[std::clamp (static_cast<int> (i) + k, 0, static_cast<int> (x.size()) - 1)]); };
+        const auto c1 = (y (1) - y (-1)) / 2, c3 = (y (2) - y (0)) / 2 + 2 * (y (0) - y (1)) + c1;
+        const auto c2 = -(y (0) - y (1) + c1 + c3);
+        return static_cast<float> (((c3 * t + c2) * t + c1) * t + y (0));
+    }
+
+    std::optional<double> render()
+    {
+        const auto& T = a.cyclePositions;
+        const auto& M = a.cycleAmplitudes;
+        const auto& E = a.cycleLevels;
+        const auto& Bv = a.leftAtBoundary;
+        const auto count = a.getNumCycles();
+        const auto r0 = a.loopFirstCycle, r1 = a.loopLastCycle;
+        const auto holding = hold && a.valid && 0 <= r0 && r0 < r1;
+        auto k = std::clamp (cycle, 0, count - 1);
+
+        if (holding)
+        {
+            const auto low = T[r0], high = T[r1];
+
+            if (direction >= 1 && voicePosition >= high)
+                direction = -1, voicePosition = high - std::min (voicePosition - high, high - low);
+            else if (direction < 0 && voicePosition <= low)
+                direction = 1, voicePosition = low + std::min (low - voicePosition, high - low);
+        }
+        else
+        {
+            direction = 1;
+        }
+
+        while (k + 1 < count && voicePosition >= T[k + 1])
+            ++k;
+        while (k > 0 && T[k] > voicePosition)
+            --k;
+        cycle = k;
+
+        if (voicePosition >= T.back())
+            return {};
+
+        const auto k2 = std::min (k + 1, count - 1);
+        const auto len1 = T[k + 1] - T[k], len2 = T[k2 + 1] - T[k2];
+        const auto w = std::clamp ((voicePosition - T[k]) / len1, 0.0, 1.0);
+        const auto amplitude = [&] (int c) { return std::max (1.0e-6, static_cast<double> (M[c])); };
+        const auto c1 = (hermite (T[k] + len1 * phase) - (Bv[k + 1] - Bv[k]) * phase) / amplitude (k);
+        const auto c2 = (hermite (T[k2] + len2 * phase) - (Bv[k2 + 1] - Bv[k2]) * phase) / amplitude (k2);
+
+        auto g = amplitude (k2) * w + amplitude (k) * (1 - w);
+
+        if (holding && k >= r0)
+            g = E[r0] / std::max (1.0e-6, (1 - w) * E[k] + w * E[k2]) * g;
+
+        if (k == count - 1)
+            g *= 1 - w;
+
+        const auto sample = g * (c2 * w + c1 * (1 - w));
+        phase += v / ((1 - w) * len1 + w * len2);
+        phase -= std::floor (phase);
+        voicePosition += direction * (k < a.startCycle ? attack : body);
+        return sample;
+    }
+
+    float next()
+    {
+        if (! playing)
+            return 0.0f;
+
+        const auto& T = a.cyclePositions;
+
+        if (! voiceActive && T[0] <= position)
+        {
+            voiceActive = true;
+            voicePosition = std::max (T[0], position);
+            direction = 1;
+            cycle = 0;
+            while (cycle + 1 < a.getNumCycles() && T[cycle + 1] <= voicePosition)
+                ++cycle;
+            const auto share = (voicePosition - T[cycle]) / (T[cycle + 1] - T[cycle]);
+            phase = share - std::floor (share);
+            blendStep = ratio, blendPosition = position;
+            blendLength = blendCount = static_cast<int> (0.002 * rate);
+        }
+
+        if (! voiceActive)
+        {
+            const auto t = static_cast<int> (position);
+            const auto f = position - t;
+            const auto y = static_cast<float> ((1 - f) * x[t] + f * x[t + 1]);
+            position += ratio;
+            playing = position < static_cast<double> (x.size()) - 1;
+            return y;
+        }
+
+        const auto rendered = render();
+        auto y = rendered.value_or (0.0);
+
+        if (blendCount > 0)
+        {
+            const auto k =
+                0.5 - 0.5 * std::cos ((1.0 - blendCount / static_cast<double> (blendLength)) * 3.14159265358979);
+            y = hermite (blendPosition) * (1 - k) + k * y;
+            blendPosition += blendStep;
+            --blendCount;
+        }
+
+        position = voicePosition;
+        playing = rendered.has_value() && voicePosition < static_cast<double> (x.size()) - 1;
+        return static_cast<float> (y);
+    }
+
+    const omb::CycleAnalysis& a;
+    std::vector<float> x;
+    double v, ratio, body, attack;
+    bool hold;
+
+    bool playing = true, voiceActive = false;
+    double position = 0, voicePosition = 0, phase = 0, blendPosition = 0, blendStep = 0;
+    int cycle = 0, direction = 1, blendCount = 0, blendLength = 1;
+};
+} // namespace
+
+TEST_F (Sampler, StretchesAsWorkedOutSampleBySample)
+{
+    // A decaying tone with an overtone, recorded at another rate.
+    auto tone = makeSine (rootHertz, 44100.0, 44100);
+    const auto overtone = makeSine (347.0, 44100.0, 44100, 0.3);
+
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = (tone[i] + overtone[i]) * std::exp (-static_cast<float> (i) / 44100.0f);
+
+    const struct
+    {
+        float length;
+        double factor;
+        bool hold;
+    } cases[] { { 1.0f, 4.0, true }, { 2.0f / 7.0f, 0.5, false } };
+
+    for (const auto& c : cases)
+    {
+        set ({ { P::samplerStretchOn, 1.0f }, { P::samplerStretchLength, c.length } });
+        const auto sample = load (tone, 44100.0);
+        ASSERT_TRUE (sample->getCycleAnalysis()->valid);
+
+        constexpr int note = 50;
+        const auto step = 261.62 * std::pow (1.0594631, static_cast<double> (48.0f * (note - 60) / 48.0f))
+                          / (sample->getRootFrequency() / (44100.0 / rate));
+        StepByStepStretch reference (*sample, step, c.factor, c.hold);
+
+        const auto played = play (note, 3 * second);
+        Signal expected;
+
+        for (int i = 0; i < 3 * second; ++i)
+            expected.push_back (reference.next());
+
+        EXPECT_EQ (measurePeak (slice (expected, 2 * second)) > 0.1, c.hold);
+        EXPECT_LT (maxDifference (played, expected), 2.0e-6) << c.length;
+    }
+}
