@@ -404,3 +404,132 @@ TEST (StateSpaceCircuit, FollowsTheCircuitStepByStep)
     EXPECT_GT (measurePeak (expected), 0.1);
     EXPECT_LT (maxDifference (output, expected), 1.0e-6);
 }
+
+namespace
+{
+/** The way to the circuit's rate and back, worked out with rings of their own and a kernel made afresh. */
+struct StepByStepResampling
+{
+    struct Ring
+    {
+        double at (int k) const { return values[static_cast<size_t> ((k < 0 ? k + 1024 : k) % 1024)]; }
+        void push (double v) { values[static_cast<size_t> (write)] = v, write = (write + 1) % 1024; }
+        double pop()
+        {
+            const auto v = at (read);
+            read = (read + 1) % 1024;
+            return v;
+        }
+        int available() const { return ((write - read) % 1024 + 1024) % 1024; }
+
+        std::array<double, 1024> values {};
+        int write = 0, read = 0;
+    };
+
+    StepByStepResampling()
+    {
+        const auto bessel = [] (double x)
+        {
+            double sum = 0, factorial = 1;
+
+            for (int k = 0; k < 10; ++k)
+            {
+                factorial *= k > 0 ? k : 1;
+                sum += std::pow (std::pow (x / 2, k) / factorial, 2);
+            }
+
+            return sum;
+        };
+
+        for (int i = 0; i < 3072; ++i)
+        {
+            const auto a = i / 512.0, pi = 3.14159265359;
+            const auto s = i == 0 ? 1.0 : std::sin (pi * a) / (pi * a);
+            table[static_cast<size_t> (i)] = s * bessel (6 * std::sqrt (1 - std::pow (i / 3072.0, 2))) / bessel (6);
+        }
+    }
+
+    double kernel (double p) const
+    {
+        const auto j = static_cast<size_t> (std::floor (p));
+        const auto t = p - static_cast<double> (j);
+        return j == 3071 ? (1 - t) * table[j] : (1 - t) * table[j] + t * table[j + 1];
+    }
+
+    int resample (Ring& from, Ring& to, double count, double ratio, double& time) const
+    {
+        auto b = time;
+        const auto c = ratio < 1 ? std::ceil (6 / ratio) : 6.0, d = ratio < 1 ? 512 * ratio : 512.0;
+        int pushed = 0;
+
+        for (; b < count; b += 1 / ratio, ++pushed)
+        {
+            const auto e = std::floor (b), phi = b - e;
+            const auto first = static_cast<int> (e) + from.read - static_cast<int> (c);
+            double sum = 0;
+
+            for (auto [p, k] = std::pair { d * phi, first }; p < 3072; p += d, --k)
+                sum += kernel (p) * from.at (k);
+
+            for (auto [p, k] = std::pair { d * (1 - phi), first + 1 }; p < 3072; p += d, ++k)
+                sum += kernel (p) * from.at (k);
+
+            to.push (ratio < 1 ? sum * ratio : sum);
+        }
+
+        from.read = (from.read + static_cast<int> (count)) % 1024;
+        time = b - count;
+        return pushed;
+    }
+
+    template <typename Stage>
+    float process (float x, int hostRate, Stage&& stage)
+    {
+        if (! active && ! (std::abs (static_cast<double> (x)) > 1e-12))
+            return 0.0f;
+
+        do
+        {
+            input.push (x);
+
+            for (auto n = resample (input, up, 1, 192000.0 / hostRate, upTime); n > 0; --n)
+                model.push (stage (up.pop()));
+
+            resample (model, output, model.available(), hostRate / 192000.0, downTime);
+        } while (output.available() < 1);
+
+        const auto y = static_cast<float> (output.pop());
+        active = std::abs (y) > 1e-12;
+        return y;
+    }
+
+    std::array<double, 3072> table {};
+    Ring input, up, model, output;
+    double upTime = 0, downTime = 0;
+    bool active = false;
+};
+} // namespace
+
+TEST (CircuitChannel, ConvertsAsWorkedOutWithRingsOfItsOwn)
+{
+    const auto stage = [] (double u) { return std::tanh (3.0 * u); };
+
+    for (const auto rate : { 44100, 48000, 96000 })
+    {
+        auto burst = makeSine (1000.0, rate, rate / 10, 0.5);
+        burst.resize (burst.size() + 200);
+
+        StepByStepResampling reference;
+        CircuitChannel channel;
+        Signal expected, output;
+
+        for (const auto sample : burst)
+        {
+            expected.push_back (reference.process (sample, rate, stage));
+            output.push_back (channel.process (sample, rate, stage));
+        }
+
+        EXPECT_GT (measurePeak (expected), 0.5);
+        EXPECT_LT (maxDifference (output, expected), 1.0e-7) << rate;
+    }
+}
