@@ -198,8 +198,10 @@ TEST (TubeDistortion, TheMeterShowsTheDrivenSignal)
 
 namespace
 {
-/** The waveshaper and its mix worked out for the left channel alone, sample by sample in double precision. */
-struct StepByStepDark
+/** The distortion worked out for the left channel, sample by sample in double precision as far as its output. The
+    circuits themselves are tested on their own, and come from a crossfader of the same kind.
+*/
+struct StepByStepDistortion
 {
     struct Section
     {
@@ -219,14 +221,18 @@ struct StepByStepDark
         float drive, crunch, outputVol, lowCut, highCut, dryWet;
     };
 
-    StepByStepDark (const Settings& s, double sampleRate) : rate (sampleRate)
+    using Circuit = std::function<float (float input, float drive, float crunch)>;
+
+    StepByStepDistortion (Type distortionType, const Settings& s, double sampleRate, Circuit circuitModel)
+        : type (distortionType), rate (sampleRate), circuit (std::move (circuitModel))
     {
         lowCut = s.lowCut, highCut = s.highCut, crunch = s.crunch, drive = s.drive;
         outputGain = std::pow (10.0f, s.outputVol * 0.05f);
         dryGain = mixCurve (1.0f - s.dryWet), wetGain = mixCurve (s.dryWet);
     }
 
-    Signal process (const Signal& input, const Settings& s)
+    /** The drive and crunch of the circuits run from 0 to 1. */
+    Signal process (const Signal& input, const Settings& s, float circuitDrive, float circuitCrunch)
     {
         constexpr double c = 3.14159265359, root2 = 1.41421356237;
 
@@ -247,6 +253,9 @@ struct StepByStepDark
         low.b[0] = 1 / w, low.b[1] = -2 / w, low.b[2] = 1 / w;
         low.a[0] = 2 * (o * o - 1) / w, low.a[1] = (1 - root2 * o + o * o) / w;
 
+        if (type == Type::grunge)
+            circuitCrunch = 0.5f * circuitCrunch + 0.5f;
+
         Signal output;
 
         for (const auto in : input)
@@ -255,57 +264,97 @@ struct StepByStepDark
             wetGain -= (wetGain - wetTarget) * 0.008f;
             outputGain -= (outputGain - target) * 0.05;
 
-            const auto x = std::clamp (in * (1.0 + drive), -14.0, 14.0);
-            const auto y = x == 0.0 ? 0.0 : x / (1.0 + std::exp (-crunch * x));
-            const auto h = low.process (high.process (y));
-            const auto p = std::clamp (h * (h * h + 27) / (9 * h * h + 27), -14.0, 14.0);
-            output.push_back (static_cast<float> (p * 0.88 * (wetGain * outputGain) + in * dryGain));
+            double wet;
+
+            if (type == Type::dark)
+            {
+                const auto x = std::clamp (in * (1.0 + drive), -14.0, 14.0);
+                const auto y = x == 0.0 ? 0.0 : x / (1.0 + std::exp (-crunch * x));
+                const auto h = low.process (high.process (y));
+                wet = std::clamp (h * (h * h + 27) / (9 * h * h + 27), -14.0, 14.0) * 0.88;
+            }
+            else
+            {
+                const auto h = low.process (high.process (circuit (in, circuitDrive, circuitCrunch)));
+
+                if (type == Type::over)
+                    outputGain -= (outputGain - target) * 0.05;
+
+                wet = type == Type::over     ? static_cast<float> (h * 1.2)
+                      : type == Type::grunge ? static_cast<float> (static_cast<float> (h) * 0.95)
+                                             : static_cast<float> (h) * 0.5f;
+            }
+
+            output.push_back (static_cast<float> (wet * (wetGain * outputGain) + in * dryGain));
         }
 
         return output;
     }
 
+    Type type;
     double rate;
+    Circuit circuit;
     float crunch = 0, dryGain = 0, wetGain = 0;
     double drive = 0, outputGain = 0, lowCut = 0, highCut = 0;
     Section high, low;
 };
+
+template <typename Circuit>
+StepByStepDistortion::Circuit leftChannelOf (std::shared_ptr<CircuitCrossfader<Circuit>> circuit, float rate)
+{
+    return [circuit, rate] (float input, float drive, float crunch) {
+        return circuit->processSample ({ input, 0.0f }, drive, crunch, rate)[0];
+    };
+}
 } // namespace
 
-TEST (TubeDistortion, DarkFollowsTheWaveshaperStepByStep)
+TEST (TubeDistortion, EveryTypeFollowsItsMixWorkedOutStepByStep)
 {
-    const StepByStepDark::Settings first { 6.0f, 3.0f, -3.0f, 80.0f, 5000.0f, 0.7f };
-    const StepByStepDark::Settings second { 1.0f, 8.0f, 1.5f, 300.0f, 2000.0f, 0.4f };
+    installTriodeTables();
 
-    DistortionRig rig (Type::dark);
-    const auto apply = [&rig] (const StepByStepDark::Settings& s)
+    const StepByStepDistortion::Settings first { 6.0f, 3.0f, -3.0f, 80.0f, 5000.0f, 0.7f };
+    const StepByStepDistortion::Settings second { 1.0f, 8.0f, 1.5f, 300.0f, 2000.0f, 0.4f };
+
+    for (const auto type : distortingTypes)
     {
-        rig.setReal (ParameterId::distortionDrive, s.drive);
-        rig.setReal (ParameterId::distortionCrunch, s.crunch);
-        rig.setReal (ParameterId::distortionOutputVol, s.outputVol);
-        rig.setReal (ParameterId::distortionLowCut, s.lowCut);
-        rig.setReal (ParameterId::distortionHighCut, s.highCut);
-        rig.setNormalised (ParameterId::distortionDryWetCh0, s.dryWet);
-    };
+        DistortionRig rig (type);
+        const auto apply = [&rig] (const StepByStepDistortion::Settings& s)
+        {
+            rig.setReal (ParameterId::distortionDrive, s.drive);
+            rig.setReal (ParameterId::distortionCrunch, s.crunch);
+            rig.setReal (ParameterId::distortionOutputVol, s.outputVol);
+            rig.setReal (ParameterId::distortionLowCut, s.lowCut);
+            rig.setReal (ParameterId::distortionHighCut, s.highCut);
+            rig.setNormalised (ParameterId::distortionDryWetCh0, s.dryWet);
+        };
 
-    apply (first);
-    rig.prepare (static_cast<float> (rig.rate));
-    StepByStepDark reference (first, rig.rate);
+        apply (first);
+        rig.prepare (static_cast<float> (rig.rate));
 
-    const auto input = makeSine (110.0, rig.rate, 64 * 100, 0.8);
-    Signal expected;
+        const auto rate = static_cast<float> (rig.rate);
+        auto triode = std::make_shared<CircuitCrossfader<TriodeCircuit>>();
+        triode->getCircuit().loadTables();
+        const auto circuit =
+            type == Type::over     ? leftChannelOf (std::make_shared<CircuitCrossfader<DiodeClipperCircuit>>(), rate)
+            : type == Type::grunge ? leftChannelOf (std::make_shared<CircuitCrossfader<StateSpaceCircuit>>(), rate)
+                                   : leftChannelOf (triode, rate);
+        StepByStepDistortion reference (type, first, rig.rate, circuit);
+        const auto input = makeSine (110.0, rig.rate, 64 * 100, 0.8);
 
-    // Every control moves halfway through.
-    for (size_t chunk = 0; chunk < 100; ++chunk)
-    {
-        const auto& settings = chunk < 50 ? first : second;
-        const auto part =
-            reference.process ({ input.begin() + 64 * chunk, input.begin() + 64 * (chunk + 1) }, settings);
-        expected.insert (expected.end(), part.begin(), part.end());
+        // Every control moves halfway through.
+        for (size_t chunk = 0; chunk < 100; ++chunk)
+        {
+            const auto& settings = chunk < 50 ? first : second;
+            apply (settings);
 
-        apply (settings);
-        rig.feed (In::left, Signal (input.begin() + 64 * chunk, input.begin() + 64 * (chunk + 1)));
-        rig.run (64);
-        EXPECT_LT (maxDifference (rig.output (Out::left), slice (expected, 64 * chunk)), 2.0e-6) << chunk;
+            const Signal part (input.begin() + 64 * chunk, input.begin() + 64 * (chunk + 1));
+            const auto& values = rig.module.getParameterValues();
+            const auto expected = reference.process (part, settings, values[0].normalised, values[1].normalised);
+
+            rig.feed (In::left, part);
+            rig.run (64);
+            ASSERT_LT (maxDifference (rig.output (Out::left), expected), 2.0e-6)
+                << "type " << static_cast<int> (type) << ", chunk " << chunk;
+        }
     }
 }
