@@ -117,9 +117,13 @@ void OMB_AnalogFilter::runLadder (float cutoff, int numSamples) noexcept
     for (size_t i = 0, step = 0; i < static_cast<size_t> (numSamples); ++i)
     {
         const DoublePair input { inputs[0][i], inputs[1][i] };
-        const auto first = running.halfStep (input, target + distance * glideRemainders[++step], settings);
-        const auto second = running.halfStep (input, target + distance * glideRemainders[++step], settings);
-        (0.5 * (first + second)).store (results[0][i], results[1][i]);
+        // Each tap is rounded as it is taken.
+        std::array<float, 2> first, second;
+        running.halfStep (input, target + distance * glideRemainders[++step], settings).store (first[0], first[1]);
+        running.halfStep (input, target + distance * glideRemainders[++step], settings).store (second[0], second[1]);
+
+        for (size_t c = 0; c < first.size(); ++c)
+            results[c][i] = (first[c] + second[c]) * 0.5f;
     }
 
     ladder = running;

@@ -31,7 +31,8 @@ public:
     /** The factor on the feedback that evens out the resonance across the range of the cutoff. */
     static float resonanceCompensation (float hertz) noexcept;
 
-    /** Each stage moves towards the one before it by the share g.
+    /** Each stage moves towards the one before it by the share g, and the first through the curve of its
+        transistors.
 
         Taken one after the other, the stages would all wait for the feedback of the last step, and that wait is the
         voice's largest cost. So they first coast as if nothing came in, and are then given their part of the input.
@@ -42,7 +43,7 @@ public:
         const auto gSquared = g * g;
         const auto kept = 1.0 - g;
 
-        const auto coasted1 = kept * stage1;
+        const auto coasted1 = stage1 - coefficient * padeSoftClip (stage1 * scale);
         const auto coasted2 = kept * stage2 + g * coasted1;
         const auto coasted3 = kept * stage3 + g * coasted2;
         const auto coasted4 = kept * stage4 + g * coasted3;
@@ -50,23 +51,22 @@ public:
         // Half of the input goes round the loop too, which keeps the bass as the resonance rises.
         const auto loopGain = settings.resonance * settings.compensation;
         const auto stageInput = (1.0 + 0.5 * loopGain) * input - loopGain * feedback;
+        const auto drive = coefficient * padeSoftClip (stageInput * scale);
 
         // The mean of the last stage before and after this step is what goes back.
-        const auto toStage4 = gSquared * gSquared;
-        feedback = padeSoftClip (0.5 * (stage4 + coasted4) - feedbackBias + 0.5 * toStage4 * stageInput);
+        const auto toStage4 = gSquared * g * drive;
+        feedback = padeSoftClip (0.5 * (stage4 + coasted4 + toStage4) - feedbackBias);
 
-        stage1 = coasted1 + g * stageInput;
-        stage2 = coasted2 + gSquared * stageInput;
-        stage3 = coasted3 + gSquared * g * stageInput;
-        stage4 = coasted4 + toStage4 * stageInput;
+        stage1 = coasted1 + drive;
+        stage2 = coasted2 + g * drive;
+        stage3 = coasted3 + gSquared * drive;
+        stage4 = coasted4 + toStage4;
 
         return tap (settings.mode, stageInput);
     }
 
 private:
-    /** Brings a signal down to the size at which the transistors see it. There even ten times full scale bends their
-        curve by less than -140 dB, so only the feedback is clipped.
-    */
+    /** Brings a signal down to the size at which the transistors see it. */
     static constexpr double scale = 0.00005f;
 
     /** Makes the clipping of the feedback lopsided. */

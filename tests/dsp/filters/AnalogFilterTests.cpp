@@ -146,3 +146,99 @@ TEST (AnalogFilter, StaysStableFullyOpenAtLowSampleRates)
             EXPECT_LT (measurePeak (rig.output (Out::left)), 20.0) << lowRate;
         }
 }
+
+namespace
+{
+/** The filter worked through one step at a time, each stage after the one before, with every curve in place. */
+struct StepByStepLadder
+{
+    static float coefficientFor (float hertz, float inverseRate)
+    {
+        const double x = static_cast<float> (hertz * inverseRate * 0.5);
+        const double p = static_cast<float> (1.873 * x * x * x + 0.4955 * x * x - 0.649 * x + 0.9988);
+        return static_cast<float> ((1.0 - std::exp (-6.28318 * p * (x * 0.5))) * 40000.0);
+    }
+
+    static double clip (double y) { return y * (y * y + 27.0) / (9.0 * y * y + 27.0); }
+
+    /** One chunk of one channel, fully wet; the coefficient glides on from the last call. */
+    Signal run (const Signal& input, float cutoff, float resonance, int tapRow, float inverseRate)
+    {
+        constexpr double rows[3][5] { { 0, 0, 1, 0, 0 }, { 0, 2, -2, 0, 0 }, { 1, -2, 1, 0, 0 } };
+        constexpr double scale = 0.00005f;
+
+        const auto fc = std::min (cutoff, 12428.84765625f);
+        const double c = resonance * 4.01f;
+        const double f = fc;
+        const double k = static_cast<float> (1.0003 + 4.1825e-5 * f - 1.9622e-9 * f * f + 2.0765e-14 * f * f * f
+                                             - 1.2589e-18 * f * f * f * f);
+        const double g = coefficientFor (fc, inverseRate);
+        Signal output;
+
+        for (const double s : input)
+        {
+            float taps[2];
+
+            for (auto& tap : taps)
+            {
+                coefficient -= (coefficient - g) * 0.01;
+                const auto x = (0.5 * s - feedback) * c * k + s;
+                stage1 += (clip (x * scale) - clip (stage1 * scale)) * coefficient;
+                stage2 += (stage1 - stage2) * coefficient * scale;
+                stage3 += (stage2 - stage3) * coefficient * scale;
+                stage4 += (stage3 - stage4) * coefficient * scale;
+                feedback = clip ((stage4 + lastStage4) * 0.5 - 0.1);
+                lastStage4 = stage4;
+
+                const auto& row = rows[tapRow];
+                tap = static_cast<float> (row[0] * x + row[1] * stage1 + row[2] * stage2 + row[3] * stage3
+                                          + row[4] * stage4);
+            }
+
+            output.push_back ((taps[0] + taps[1]) * 0.5f);
+        }
+
+        // The other channel's half of the chunk, which glides on from here.
+        for (size_t i = 0; i < 2 * input.size(); ++i)
+            coefficient -= (coefficient - g) * 0.01;
+
+        return output;
+    }
+
+    double coefficient = 0.0;
+    double feedback = 0.0, stage1 = 0.0, stage2 = 0.0, stage3 = 0.0, stage4 = 0.0, lastStage4 = 0.0;
+};
+} // namespace
+
+TEST (AnalogFilter, FollowsTheLadderStepByStepOnALoudResonantSignal)
+{
+    for (const auto row : { 0, 1, 2 })
+    {
+        FilterRig rig (300.0f, 0.9f);
+        rig.setReal (ParameterId::filterType, static_cast<float> (row));
+        rig.setNormalised (ParameterId::filterDryWetCh0, 1.0f);
+        rig.prepare (rate);
+
+        StepByStepLadder reference;
+        reference.coefficient = StepByStepLadder::coefficientFor (300.0f, 1.0f / rate);
+        Signal expected, input = makeSine (110.0, rate, 64 * 200, 8.0);
+
+        // The envelope opens the cutoff by an octave halfway through.
+        Signal modulation (input.size(), 0.0f);
+        std::fill (modulation.begin() + 64 * 100, modulation.end(), 0.25f);
+
+        for (size_t chunk = 0; chunk < 200; ++chunk)
+        {
+            const Signal part (input.begin() + 64 * chunk, input.begin() + 64 * (chunk + 1));
+            const auto cutoff = 300.0f * std::pow (1.0594631f, 48.0f * modulation[64 * chunk]);
+            const auto result = reference.run (part, cutoff, 0.9f, row, 1.0f / rate);
+            expected.insert (expected.end(), result.begin(), result.end());
+        }
+
+        rig.feed (In::left, input);
+        rig.feed (In::cutoffMod, modulation);
+        rig.run (static_cast<int> (input.size()));
+
+        EXPECT_LT (maxDifference (rig.output (Out::left), expected), 1.0e-6) << row;
+    }
+}
