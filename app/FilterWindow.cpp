@@ -1,5 +1,6 @@
 #include "app/FilterWindow.h"
 
+#include "app/KeyRepeat.h"
 #include "app/SettingsDialog.h"
 #include "ui/frame/style/Palette.h"
 
@@ -98,6 +99,7 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
     // Not before it has its bounds: a window manager can be late to report the first ones, which would undo these.
     addToDesktop();
+    repeatHeldKeysAsPressesOnly();
 }
 
 StandaloneFilterWindow::~StandaloneFilterWindow()

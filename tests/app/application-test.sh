@@ -65,8 +65,25 @@ server_hears_sound() {
 }
 
 server_hears_silence() { ! server_hears_sound; }
-has_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/G1-default (*).wav"; }
-has_open_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/default (*).wav"; }
+# A take is named after its sound, and once it has ended after its note too.
+has_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/G1-$1 (*).wav"; }
+has_open_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/$1 (*).wav"; }
+
+# peak_of_take FILE FROM TO: the highest magnitude of the first channel of a recorded 24-bit take, between two
+# times in tenths of a second.
+peak_of_take() {
+    local format data channels bytes_per_second
+    format=$(grep -abo 'fmt ' "$1" | head -1 | cut -d: -f1)
+    data=$(grep -abo 'data' "$1" | head -1 | cut -d: -f1)
+    channels=$(od -A n -t u2 -j $((format + 10)) -N 2 "$1")
+    bytes_per_second=$(od -A n -t u4 -j $((format + 16)) -N 4 "$1")
+    od -A n -v -t u1 -j $((data + 8 + bytes_per_second * $2 / 10)) -N $((bytes_per_second * ($3 - $2) / 10)) "$1" |
+        tr -s ' ' '\n' | grep . | awk -v frame=$((3 * channels)) '
+            (NR - 1) % frame < 3 { sample += $1 * 256 ^ ((NR - 1) % frame) }
+            (NR - 1) % frame == 2 { if (sample >= 2 ^ 23) sample -= 2 ^ 24; if (sample < 0) sample = -sample
+                                    if (sample > peak) peak = sample; sample = 0 }
+            END { print int(peak) }'
+}
 
 comes_back_where_it_was_with_its_device() {
     choose_jack
@@ -88,6 +105,8 @@ comes_back_where_it_was_with_its_device() {
 }
 
 plays_and_records_a_computer_key() {
+    # The installed library, whose first sound is a drum that fades while it is held.
+    cp -R "$INSTALLED_LIBRARY" "$BRONTAL_LIBRARY"
     choose_jack
     start
     eventually "the application reaches the server" is_connected
@@ -96,10 +115,16 @@ plays_and_records_a_computer_key() {
     click 635 37 # The record button
     xdotool keydown h
     eventually "the key sounds" server_hears_sound
-    eventually "the take starts" has_open_take
+    eventually "the take starts" has_open_take anchor
+    sleep 2 # The desktop repeats a held key from about half a second on: the note must not start again.
     xdotool keyup h
     eventually "the note ends" server_hears_silence
-    eventually "the take is named after its note" has_take
+    eventually "the take is named after its note" has_take anchor
+    local take attack held
+    take=$(has_take anchor)
+    attack=$(peak_of_take "$take" 0 3)
+    held=$(peak_of_take "$take" 20 25)
+    ((held > 0 && held * 2 < attack)) || fail "the held note fades from $attack, and does not stay at $held"
     quit
 }
 
