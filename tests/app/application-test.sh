@@ -112,7 +112,8 @@ plays_and_records_a_computer_key() {
     eventually "the application reaches the server" is_connected
     server_hears_silence || fail "it is silent at first"
 
-    click 635 37 # The record button
+    click 550 572 # The drive knob, which is to leave the keys to the instrument
+    click 635 37  # The record button
     xdotool keydown h
     eventually "the key sounds" server_hears_sound
     eventually "the take starts" has_open_take anchor

@@ -39,7 +39,7 @@ void OMB_StereoWidthParamControl::paint (juce::Graphics& g)
     }
 
     g.setFont (Fonts::getCircularFont12());
-    g.drawFittedText (text, 0, getHeight() / 2, getWidth(), 20, juce::Justification::centred, 1);
+    g.drawText (text, 0, getHeight() / 2, getWidth(), 20, juce::Justification::centred, true);
 }
 
 void OMB_StereoWidthParamControl::drawFan (juce::Graphics& g, float closure) const

@@ -37,7 +37,10 @@ public:
 private:
     static constexpr int curveColumnWidth = 30;
 
-    int getMenuIconWidth (const MenuItem&) const override { return curveColumnWidth; }
+    int getMenuIconWidth (const MenuItem& item) const override
+    {
+        return std::min (item.getContent().getWidth(), curveColumnWidth);
+    }
     bool isMenuIconBlack (const MenuItem& item) const override { return item.isTicked; }
 
     const juce::Drawable* findCurve (const juce::String& filterType) const;

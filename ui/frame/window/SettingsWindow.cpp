@@ -1,6 +1,7 @@
 #include "ui/frame/window/SettingsWindow.h"
 
 #include "core/engine/LevelManagerInterface.h"
+#include "core/parameters/ParameterManager.h"
 #include "core/settings/ModelManager.h"
 #include "dsp/oscillators/DovixOscillator.h"
 #include "ui/frame/EditorInterface.h"
@@ -42,6 +43,17 @@ std::function<void (bool)> switchParameters (OMB_EditorInterface& editor, std::v
     {
         for (const auto id : ids)
             ParameterBinding (editor, id).setValue (on ? 1.0f : 0.0f);
+    };
+}
+
+/** The same for parameters that follow the option alone, as they do when the instrument starts: hosts hear nothing
+    of them. */
+std::function<void (bool)> switchParametersQuietly (OMB_EditorInterface& editor, std::vector<ParameterId> ids)
+{
+    return [&editor, ids] (bool on)
+    {
+        for (const auto id : ids)
+            editor.getParameterManager().getParameter (id).setValue (on ? 1.0f : 0.0f);
     };
 }
 } // namespace
@@ -120,8 +132,9 @@ void VDSettingsWindow::addNotesSection()
     auto& engine = editor.getLevelManager();
 
     addSection ("notes");
-    addSwitchRow ("reset phase on new note", Setting::resetPhase,
-                  switchParameters (editor, { ParameterId::dovixPhaseResetOn, ParameterId::oscillatorPhaseResetOn }));
+    addSwitchRow (
+        "reset phase on new note", Setting::resetPhase,
+        switchParametersQuietly (editor, { ParameterId::dovixPhaseResetOn, ParameterId::oscillatorPhaseResetOn }));
     addSwitchRow ("velocity on new note", Setting::velocity, [&engine] (bool on) { engine.setVelocityEnabled (on); });
     addSwitchRow ("FL Studio seq. mode", Setting::fruityLoopsMode,
                   [&engine] (bool on) { engine.setFruityLoopsMode (on); });

@@ -86,16 +86,23 @@ TEST (Editor, ClosingOneOfTwoLeavesTheOtherItsLookAndFeel)
 
 TEST (Editor, ClosingItUnderAMenuOrACallOutLeavesNothingBehind)
 {
-    for (const auto* opener : { "Menu", "?", "glide", "settings" })
+    // What is clicked, one after the other: a menu may also open inside a call-out.
+    const std::vector<std::vector<const char*>> openers {
+        { "Menu" }, { "?" }, { "glide" }, { "settings" }, { "settings", "interface zoom" }
+    };
+
+    for (const auto& clicks : openers)
     {
-        SCOPED_TRACE (opener);
+        SCOPED_TRACE (clicks.back());
 
         {
             OpenEditor open;
             Mouse mouse (*open.editor);
 
-            mouse.click (findChild<juce::Button> (open.window(), opener));
-            ASSERT_EQ (juce::Component::getNumCurrentlyModalComponents(), 1);
+            for (const auto* name : clicks)
+                mouse.click (findChild (open.window(), name));
+
+            ASSERT_EQ (juce::Component::getNumCurrentlyModalComponents(), (int) clicks.size());
 
             // JUCE deletes the box later, by when the processor has gone too.
             const auto boxes = findChildren<juce::CallOutBox> (open.window());

@@ -150,3 +150,32 @@ TEST_F (MainWindow, NoControlTakesTheKeyboardFromTheComputerKeys)
     for (auto* child : findChildren<juce::Component> (open.window()))
         EXPECT_FALSE (child->getWantsKeyboardFocus()) << typeid (*child).name();
 }
+
+TEST_F (MainWindow, TheHelpMenuOpensAboveItsButtonShiftedLeftByTheZoomAndASecondClickOnlyClosesIt)
+{
+    for (const auto zoom : { 1.0f, 2.0f })
+    {
+        SCOPED_TRACE (zoom);
+        open.editor->setZoomFactor (zoom);
+        auto& help = button ("?");
+        const auto target = help.getScreenBounds();
+
+        mouse.click (help);
+        const auto* menu = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (menu, nullptr);
+        const auto shown = menu->getScreenBounds();
+        EXPECT_EQ (shown.getX(), target.getX() - (int) (300.0f * zoom));
+        EXPECT_LE (shown.getBottom(), target.getY());
+
+        // Were the button to take it, the click would open the menu again. The button takes clicks once more when
+        // the menu's answer has come back.
+        mouse.click (help);
+        EXPECT_TRUE (runMessageLoopUntil (
+            [&]
+            {
+                auto takesClicks = false, childrenTakeClicks = false;
+                help.getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
+                return juce::Component::getNumCurrentlyModalComponents() == 0 && takesClicks;
+            }));
+    }
+}

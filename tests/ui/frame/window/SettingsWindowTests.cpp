@@ -50,7 +50,8 @@ TEST_F (SettingsWindow, EverySwitchReachesTheInstrumentAndTheFile)
     };
 
     settings.setAndSave (Setting::dovix2, true);
-    HostLog host (open.instrument.parameter (oscillatorPhaseResetOn));
+    HostLog quietHost (open.instrument.parameter (oscillatorPhaseResetOn)),
+        host (open.instrument.parameter (adsr2ZeroReset));
 
     for (const auto& [caption, key, isInEffect] : switches)
     {
@@ -68,6 +69,8 @@ TEST_F (SettingsWindow, EverySwitchReachesTheInstrumentAndTheFile)
         }
     }
 
+    // The phase reset follows the option alone, as it does at start; the envelope's reset is the host's as well.
+    EXPECT_EQ (quietHost.take(), "");
     EXPECT_EQ (host.take(), "begin value end begin value end");
 }
 
