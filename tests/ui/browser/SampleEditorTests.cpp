@@ -353,6 +353,11 @@ TEST_F (Tuner, ShowsTheDetectedNoteBesideTheRootNoteThatItSets)
 
     engine.clearSampler (true);
     EXPECT_EQ (describe(), "");
+
+    auto& octaves = find<OMB_OctaveSelectorComponent>();
+    octaves.select (9);
+    octaves.highlight (7);
+    EXPECT_EQ (describe(), "6(6)") << "Octaves above the last button show on it";
 }
 
 TEST_F (SampleToFactoryDialog, SavingMovesTheFileIntoTheFolderOfItsNewTag)
