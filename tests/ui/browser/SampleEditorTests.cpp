@@ -173,6 +173,29 @@ TEST_F (SampleEditor, TheArrowKeysStepPastFavouritesNamesakesAndMissingFiles)
                juce::StringArray (namesake.uuid, last.uuid));
 }
 
+TEST_F (SampleEditor, TheMenuOffersFavoritesOnceThereAreAnyAndClearingWhileASampleIsLoaded)
+{
+    const auto stateOf = [&] (const juce::String& text) -> juce::String
+    {
+        box.rebuildMenu();
+
+        for (juce::PopupMenu::MenuItemIterator item (*box.getRootMenu()); item.next();)
+            if (item.getItem().text == text)
+                return item.getItem().isEnabled ? "on" : "off";
+
+        return "absent";
+    };
+
+    EXPECT_NE (stateOf ("Recent samples"), "absent");
+    EXPECT_EQ (stateOf ("Favorites"), "off");
+    EXPECT_EQ (stateOf ("Clear current sample"), "absent");
+    EXPECT_EQ (stateOf ("Import samples"), "on");
+
+    ASSERT_TRUE (store.setFavorite (dropTone().uuid, true));
+    EXPECT_EQ (stateOf ("Favorites"), "on");
+    EXPECT_EQ (stateOf ("Clear current sample"), "on");
+}
+
 TEST_F (SampleEditor, RelocatingASampleThatTheLibraryNeverHeldLoadsThatFileAndNoOther)
 {
     dropTone ("other.wav", 200.0);
