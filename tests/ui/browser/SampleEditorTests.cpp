@@ -135,6 +135,15 @@ TEST_F (SampleEditor, AFailedOrAbandonedImportChangesNothing)
     chooseFromMenu ("Import samples");
     EXPECT_EQ (box.getText(), "tone.wav");
 
+    const auto findChooser = []
+    { return dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()); };
+
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return findChooser() != nullptr; }));
+    findChooser()->exitModalState (0);
+    dispatchPendingMessages();
+    EXPECT_EQ (valueOf (Id::samplerStart), 0.3f) << "after a cancelled chooser";
+
+    chooseFromMenu ("Import samples");
     close();
     dispatchPendingMessages();
 
