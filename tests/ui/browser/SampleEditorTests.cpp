@@ -135,6 +135,15 @@ TEST_F (SampleEditor, AFailedOrAbandonedImportChangesNothing)
     chooseFromMenu ("Import samples");
     EXPECT_EQ (box.getText(), "tone.wav");
 
+    const auto findChooser = []
+    { return dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()); };
+
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return findChooser() != nullptr; }));
+    findChooser()->exitModalState (0);
+    dispatchPendingMessages();
+    EXPECT_EQ (valueOf (Id::samplerStart), 0.3f) << "after a cancelled chooser";
+
+    chooseFromMenu ("Import samples");
     close();
     dispatchPendingMessages();
 
@@ -171,6 +180,29 @@ TEST_F (SampleEditor, TheArrowKeysStepPastFavouritesNamesakesAndMissingFiles)
     EXPECT_EQ (loadedUuid(), store.getRecentSamples().at (1).uuid);
     EXPECT_EQ (OutsideConnection().run ("select uuid from recent_samples"),
                juce::StringArray (namesake.uuid, last.uuid));
+}
+
+TEST_F (SampleEditor, TheMenuOffersFavoritesOnceThereAreAnyAndClearingWhileASampleIsLoaded)
+{
+    const auto stateOf = [&] (const juce::String& text) -> juce::String
+    {
+        box.rebuildMenu();
+
+        for (juce::PopupMenu::MenuItemIterator item (*box.getRootMenu()); item.next();)
+            if (item.getItem().text == text)
+                return item.getItem().isEnabled ? "on" : "off";
+
+        return "absent";
+    };
+
+    EXPECT_NE (stateOf ("Recent samples"), "absent");
+    EXPECT_EQ (stateOf ("Favorites"), "off");
+    EXPECT_EQ (stateOf ("Clear current sample"), "absent");
+    EXPECT_EQ (stateOf ("Import samples"), "on");
+
+    ASSERT_TRUE (store.setFavorite (dropTone().uuid, true));
+    EXPECT_EQ (stateOf ("Favorites"), "on");
+    EXPECT_EQ (stateOf ("Clear current sample"), "on");
 }
 
 TEST_F (SampleEditor, RelocatingASampleThatTheLibraryNeverHeldLoadsThatFileAndNoOther)
@@ -353,6 +385,11 @@ TEST_F (Tuner, ShowsTheDetectedNoteBesideTheRootNoteThatItSets)
 
     engine.clearSampler (true);
     EXPECT_EQ (describe(), "");
+
+    auto& octaves = find<OMB_OctaveSelectorComponent>();
+    octaves.select (9);
+    octaves.highlight (7);
+    EXPECT_EQ (describe(), "6(6)") << "Octaves above the last button show on it";
 }
 
 TEST_F (SampleToFactoryDialog, SavingMovesTheFileIntoTheFolderOfItsNewTag)

@@ -45,6 +45,17 @@ TEST (WaveformRange, TheWheelScrollsAndStopsAtEitherEnd)
     EXPECT_TRUE (shows (secondQuarter.scrolled (-5.0f, 1.0f), 3.0f, 4.0f));
 }
 
+TEST (WaveformRange, ThePlayCursorStraddlesItsPixelAndScrollsByWholePixels)
+{
+    // In a view 100 pixels wide the whole sample spans 400, and this range is scrolled by 100.9 of them.
+    constexpr WaveformRange scrolled { 4.0f, 1.009f, 2.009f, 0.25f };
+
+    EXPECT_EQ (WaveformRange::whole (1.0f).playCursorX (0.0f, 100.0f), -1) << "A silent sampler's cursor";
+    EXPECT_EQ (WaveformRange::whole (1.0f).playCursorX (0.5f, 100.0f), 49);
+    EXPECT_EQ (scrolled.playCursorX (0.2525f, 100.0f), 0);
+    EXPECT_LT (scrolled.playCursorX (0.0f, 100.0f), -1) << "Out of sight";
+}
+
 TEST (SamplePoints, MarksAreFoundWhereTheZoomedViewShowsThem)
 {
     // In a view 400 pixels wide these lie at 40, 120, 280 and 360.

@@ -7,7 +7,7 @@
 namespace
 {
 constexpr int buttonSize = 20, buttonSpacing = 25, selectorWidth = 200, whiteKeysTop = 24;
-constexpr int radioGroup = 1;
+constexpr int pitchRadioGroup = 8619, octaveRadioGroup = 58943;
 } // namespace
 
 OMB_PitchSelectorButton::OMB_PitchSelectorButton (OMB_EditorInterface& editor, const juce::String& label)
@@ -62,7 +62,7 @@ void OMB_PitchSelectorButton::drawLabel (juce::Graphics& g) const
     g.drawFittedText (letter, area, juce::Justification::centred, 1);
 }
 
-NoteSelector::NoteSelector (int width, int height)
+NoteSelector::NoteSelector (int width, int height, int radioGroupId) : radioGroup (radioGroupId)
 {
     setSize (width, height);
     setInterceptsMouseClicks (false, true);
@@ -111,18 +111,18 @@ void NoteSelector::clearSelection()
 
 void NoteSelector::select (int index)
 {
-    if (auto* button = buttons[index])
+    if (auto* button = buttons[toButtonIndex (index)])
         button->setToggleState (true, juce::dontSendNotification);
 }
 
 void NoteSelector::highlight (int index)
 {
-    if (auto* button = buttons[index])
+    if (auto* button = buttons[toButtonIndex (index)])
         button->setHighlighted (true);
 }
 
 OMB_PitchSelectorComponent::OMB_PitchSelectorComponent (OMB_EditorInterface& editor)
-    : NoteSelector (selectorWidth, whiteKeysTop + buttonSize)
+    : NoteSelector (selectorWidth, whiteKeysTop + buttonSize, pitchRadioGroup)
 {
     auto whiteKeyX = -buttonSpacing;
 
@@ -147,7 +147,7 @@ void OMB_PitchSelectorComponent::buttonChosen (int index)
 }
 
 OMB_OctaveSelectorComponent::OMB_OctaveSelectorComponent (OMB_EditorInterface& editor)
-    : NoteSelector (selectorWidth, buttonSize)
+    : NoteSelector (selectorWidth, buttonSize, octaveRadioGroup)
 {
     for (int octave = 0; octave <= highestOctave; ++octave)
         addButton (editor, juce::String (octave), { octave * buttonSpacing, 0 });

@@ -35,7 +35,10 @@ public:
     void highlight (int index);
 
 protected:
-    NoteSelector (int width, int height);
+    NoteSelector (int width, int height, int radioGroup);
+
+    /** Where a selector maps indices that it has no button for onto one that it has. */
+    virtual int toButtonIndex (int index) const { return index; }
 
     void addButton (OMB_EditorInterface&, const juce::String& label, juce::Point<int> position);
 
@@ -43,6 +46,7 @@ private:
     /** Also for the button that was on already. */
     virtual void buttonChosen (int index) = 0;
 
+    const int radioGroup;
     juce::OwnedArray<OMB_PitchSelectorButton> buttons;
 };
 
@@ -83,6 +87,8 @@ public:
     void addListener (Listener* listener) { listeners.addIfNotAlreadyThere (listener); }
 
 private:
+    /** The highest octaves all show as the last button. */
+    int toButtonIndex (int index) const override { return std::min (index, highestOctave); }
     void buttonChosen (int index) override;
 
     juce::Array<Listener*> listeners;

@@ -25,7 +25,7 @@ void OMB_PlayPositionOverlay::updateCursor()
     const auto reported = editor.getLevelManager().getSamplerPlayPosition();
     const auto position =
         predictor.smoothPosition (reported != 0.0f, reported, juce::Time::getMillisecondCounterHiRes());
-    const auto x = juce::roundToInt (view.positionToX (position)) - cursorWidth / 2;
+    const auto x = view.getRange().playCursorX (position, static_cast<float> (view.getWidth()));
 
     playCursor.setVisible (view.getSample() != nullptr && x > -cursorWidth && x < getWidth());
     playCursor.setBounds (x, 0, cursorWidth, getHeight());

@@ -237,8 +237,8 @@ void OMB_SampleEditorOverlay::drawRegion (juce::Graphics& g, const SamplePoints&
     drawEnvelope (g, points);
 
     g.setColour (Palette::accent);
-    drawMark (g, startX, -0.5f, flagLength);
-    drawMark (g, endX, -0.5f, -flagLength);
+    drawMark (g, startX, 0.0f, flagLength);
+    drawMark (g, endX, 0.0f, -flagLength);
 }
 
 void OMB_SampleEditorOverlay::drawEnvelope (juce::Graphics& g, const SamplePoints& points) const
@@ -279,11 +279,14 @@ void OMB_SampleEditorOverlay::drawLoop (juce::Graphics& g, const SamplePoints& p
     g.drawLine (right - crossfadeWidth, handleSize, right, bounds.getBottom());
 }
 
-void OMB_SampleEditorOverlay::drawMark (juce::Graphics& g, float x, float top, float flagWidth) const
+void OMB_SampleEditorOverlay::drawMark (juce::Graphics& g, float x, float rowTop, float flagWidth) const
 {
-    juce::Path flag;
-    flag.addTriangle (x, top, x, top + handleSize, x + flagWidth, top + handleSize / 2.0f);
+    // A flag on the top row reaches half a pixel above the view, so that its upper edge is not faded.
+    const auto flagTop = rowTop > 0.0f ? rowTop : -0.5f;
 
-    g.drawLine (x, top, x, static_cast<float> (getHeight()));
+    juce::Path flag;
+    flag.addTriangle (x, flagTop, x, rowTop + handleSize, x + flagWidth, rowTop + handleSize / 2.0f);
+
+    g.drawLine (x, rowTop, x, static_cast<float> (getHeight()));
     g.fillPath (flag);
 }

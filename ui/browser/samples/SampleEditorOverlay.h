@@ -40,7 +40,7 @@ private:
     void drawRegion (juce::Graphics&, const SamplePoints&) const;
     void drawEnvelope (juce::Graphics&, const SamplePoints&) const;
     void drawLoop (juce::Graphics&, const SamplePoints&) const;
-    void drawMark (juce::Graphics&, float x, float top, float flagWidth) const;
+    void drawMark (juce::Graphics&, float x, float rowTop, float flagWidth) const;
 
     ParameterBinding bind (ParameterId id)
     {

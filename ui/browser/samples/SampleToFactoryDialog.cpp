@@ -131,6 +131,9 @@ void OMB_SampleToFactoryDialog::showSuccess()
                                                            &deleteButton, &failure })
         child->setVisible (false);
 
+    // A sample is filed once for each opening of the dialog.
+    saveButton.setEnabled (false);
+
     setText (result, "Your sample is now showing up as \"" + nameField.getText() + "\" under\nthe tag \""
                          + tagBox.getText() + "\" in the samples menu.");
 

@@ -131,6 +131,10 @@ void OMB_StretchOverlay::paint (juce::Graphics& g)
     g.setColour (Palette::accent.withAlpha (juce::uint8 { 36 }));
     g.fillRect (bounds.getIntersection (bounds.withLeft (x).withRight (timeToX (layout->bodyEnd))));
 
+    // A split scrolled out of the view leaves no part of its handle at the edge.
+    if (x < 0.0f || x > bounds.getRight())
+        return;
+
     juce::Path handle;
     handle.addTriangle (x - 4.0f, 0.0f, x + 4.0f, 0.0f, x, 6.0f);
 

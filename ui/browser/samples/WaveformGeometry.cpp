@@ -35,6 +35,14 @@ float WaveformRange::xToPosition (float x, float viewWidth) const
     return getStartPosition (*this) + x * zoom / viewWidth;
 }
 
+int WaveformRange::playCursorX (float position, float viewWidth) const
+{
+    const auto wholeSample = viewWidth / zoom;
+    const auto scrolled = static_cast<int> (getStartPosition (*this) * wholeSample);
+
+    return juce::roundToInt (wholeSample * position - static_cast<float> (scrolled)) - 1;
+}
+
 WaveformRange WaveformRange::scrolled (float wheelDeltaX, float momentum) const
 {
     const auto shift = toSeconds (*this, -wheelDeltaX * scrollPerWheelUnit) * momentum;

@@ -14,6 +14,9 @@ struct WaveformRange
     float positionToX (float position, float viewWidth) const;
     float xToPosition (float x, float viewWidth) const;
 
+    /** The left edge of the 2-pixel play cursor at a place in the sample. The scroll counts in whole pixels. */
+    int playCursorX (float position, float viewWidth) const;
+
     /** After a sideways turn of the wheel. The range keeps its length, and stops at either end of the sample. */
     WaveformRange scrolled (float wheelDeltaX, float momentum) const;
 
