@@ -69,6 +69,15 @@ void drawAgain (juce::Component& window)
     window.createComponentSnapshot (window.getLocalBounds(), false);
 }
 
+void openSampleMenu (OMB_SampleComboBox& sampleBox)
+{
+    sampleBox.showPopup();
+    dispatchPendingMessages();
+
+    if (auto* menu = juce::Component::getCurrentlyModalComponent())
+        menu->createComponentSnapshot (menu->getLocalBounds(), false);
+}
+
 /** As a user's pointer would, through what JUCE tells screen readers of the open menu. */
 void openSubMenu (const juce::String& name)
 {
@@ -91,6 +100,25 @@ void openSubMenu (const juce::String& name)
     throw std::runtime_error ("The sample menu has no sub-menu " + name.toStdString());
 }
 
+/** The position of one of the presets that come with the instrument, another in each round. */
+int findInstalledPreset (const OMB_PresetManager& presets, int round)
+{
+    std::vector<int> installed;
+
+    for (int index = 0; const auto* entry : presets.getFilteredPresets())
+    {
+        if (entry->bank == "Factory")
+            installed.push_back (index);
+
+        ++index;
+    }
+
+    if (installed.empty())
+        throw std::runtime_error ("The library has no installed presets");
+
+    return installed[static_cast<size_t> (round) % installed.size()];
+}
+
 OMB_PresetListBox* findShownList (juce::Component& window)
 {
     const auto lists = findChildren<OMB_PresetListBox> (window);
@@ -107,40 +135,48 @@ void run (int rounds)
     figures.time ("open the editor", [&] { editor = openEditor (instrument->processor); });
 
     auto& window = editor->getMainWindow();
+    auto& presets = instrument->processor.getPresetManager();
     Mouse mouse (*editor);
     figures.time ("draw the editor", [&] { drawAgain (window); });
 
-    auto& presets = instrument->processor.getPresetManager();
-    const auto toggleBrowser = [&]
-    { findChild<VDMainWindow> (*editor).actionListenerCallback (Action::showPresetBrowser); };
+    const auto request = [&] (const char* action)
+    {
+        findChild<VDMainWindow> (*editor).actionListenerCallback (action);
+        drawAgain (window);
+    };
+    const auto rescan = [&]
+    {
+        presets.rescanPresets();
+        drawAgain (window);
+    };
+    const auto finishChange = [&]
+    {
+        instrument->render (instrument->blockSize);
+        std::ignore = runMessageLoopUntil ([&] { return ! instrument->processor.isProcessingSuspended(); });
+        drawAgain (window);
+    };
 
     for (int round = 0; round < rounds; ++round)
     {
-        figures.time ("open the preset browser",
-                      [&]
-                      {
-                          toggleBrowser();
-                          drawAgain (window);
-                      });
-
+        figures.time ("open the preset browser", [&] { request (Action::showPresetBrowser); });
         auto* list = findShownList (window);
 
         if (list == nullptr)
             throw std::runtime_error ("The preset browser did not open");
 
-        // Rows far apart, so that each one is in another bank and plays another sample.
-        const auto count = presets.getNumFilteredPresets();
-        const auto row = (presets.getCurrentFilteredIndex() + count / 3 + 1) % std::max (count, 1);
+        const auto changeTo = [&] (int row)
+        {
+            list->selectRow (row);
+            finishChange();
+        };
 
-        figures.time ("change preset, browser open",
-                      [&]
-                      {
-                          list->selectRow (row);
-                          instrument->render (instrument->blockSize);
-                          std::ignore =
-                              runMessageLoopUntil ([&] { return ! instrument->processor.isProcessingSuspended(); });
-                          drawAgain (window);
-                      });
+        // A row far away, so that each round has another bank and another sample.
+        const auto count = presets.getNumFilteredPresets();
+        const auto farRow = (presets.getCurrentFilteredIndex() + count / 3 + 1) % std::max (count, 1);
+        figures.time ("change preset, browser open", [&] { changeTo (farRow); });
+
+        // Their samples are seconds long, where the generated ones are short.
+        figures.time ("change to an installed preset", [&] { changeTo (findInstalledPreset (presets, round)); });
 
         const auto clickTag = [&] (const juce::String& tag)
         {
@@ -150,59 +186,22 @@ void run (int rounds)
         figures.time ("filter by a bank", [&] { clickTag ("Collection 3"); });
         figures.time ("show every bank again", [&] { clickTag ("Collection 3"); });
 
-        figures.time ("rescan, browser open",
-                      [&]
-                      {
-                          presets.rescanPresets();
-                          drawAgain (window);
-                      });
-        figures.time ("close the preset browser",
-                      [&]
-                      {
-                          toggleBrowser();
-                          drawAgain (window);
-                      });
+        figures.time ("rescan, browser open", rescan);
+        figures.time ("close the preset browser", [&] { request (Action::showPresetBrowser); });
 
         figures.time ("change preset, browser closed",
                       [&]
                       {
                           presets.selectAdjacentPreset (false);
-                          instrument->render (instrument->blockSize);
-                          std::ignore =
-                              runMessageLoopUntil ([&] { return ! instrument->processor.isProcessingSuspended(); });
-                          drawAgain (window);
+                          finishChange();
                       });
+        figures.time ("rescan, browser closed", rescan);
 
-        figures.time ("rescan, browser closed",
-                      [&]
-                      {
-                          presets.rescanPresets();
-                          drawAgain (window);
-                      });
-
-        figures.time ("open the save-as dialog",
-                      [&]
-                      {
-                          findChild<VDMainWindow> (*editor).actionListenerCallback (Action::showSaveAsDialog);
-                          drawAgain (window);
-                      });
-        figures.time ("close the save-as dialog",
-                      [&]
-                      {
-                          findChild<VDMainWindow> (*editor).actionListenerCallback (Action::hidePanel);
-                          drawAgain (window);
-                      });
+        figures.time ("open the save-as dialog", [&] { request (Action::showSaveAsDialog); });
+        figures.time ("close the save-as dialog", [&] { request (Action::hidePanel); });
 
         auto& sampleBox = findChild<OMB_SampleComboBox> (window);
-        figures.time ("open the sample menu",
-                      [&]
-                      {
-                          sampleBox.showPopup();
-                          dispatchPendingMessages();
-
-                          if (auto* menu = juce::Component::getCurrentlyModalComponent())
-                              menu->createComponentSnapshot (menu->getLocalBounds(), false);
-                      });
+        figures.time ("open the sample menu", [&] { openSampleMenu (sampleBox); });
         figures.time ("open a tag's sub-menu", [&] { openSubMenu ("Kicks"); });
         figures.time ("close the sample menu",
                       [&]
