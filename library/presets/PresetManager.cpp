@@ -48,7 +48,8 @@ void announceReads (const juce::Array<juce::File>& files)
 #if JUCE_LINUX
     for (const auto& file : files)
     {
-        if (const auto descriptor = open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC); descriptor >= 0)
+        if (const auto descriptor = open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            descriptor >= 0)
         {
             posix_fadvise (descriptor, 0, 0, POSIX_FADV_WILLNEED);
             close (descriptor);
