@@ -31,7 +31,7 @@ const juce::StringArray nouns { "Sub",  "Drum", "Pulse", "Growl", "Pluck", "Dron
                                 "Reed", "Boom", "Tail",  "Hum",   "Stab",  "Slide", "Knock", "Swell" };
 const juce::StringArray extraTags { "Reese", "Plucks", "Growls", "Found Sounds" };
 
-/** Distinct for every index below 256 times the count of numbers used. */
+/** Two words that recur, as in a real library, and the number that keeps each name apart. */
 juce::String makeName (int index)
 {
     return adjectives[index % adjectives.size()] + " " + nouns[(index / adjectives.size()) % nouns.size()] + " "
@@ -115,7 +115,7 @@ bool addPresets (int count, const std::vector<GeneratedSample>& samples)
         if (auto* info = document.getChildByName (PresetXml::info))
         {
             info->setAttribute (PresetXml::name, name);
-            info->setAttribute (PresetXml::uuid, makeUuid (random).removeCharacters ("-"));
+            info->setAttribute (PresetXml::uuid, makeUuid (random));
             info->setAttribute (PresetXml::favourite, index % favouriteEvery == 0 ? "1" : "0");
         }
 
@@ -138,7 +138,10 @@ int main (int argc, char** argv)
     const auto numPresets = argc > 1 ? std::atoi (argv[1]) : defaultCount;
     const auto numSamples = argc > 2 ? std::atoi (argv[2]) : defaultCount;
 
-    if (root.exists() || numPresets < 0 || numSamples < 0)
+    // Never the user's own library, which is where the instrument looks without the variable.
+    const auto isChosen = juce::SystemStats::getEnvironmentVariable (OMB_FileManager::rootVariable, {}).isNotEmpty();
+
+    if (! isChosen || root.exists() || numPresets < 0 || numSamples < 0)
     {
         std::cerr << "Usage: BRONTAL_LIBRARY=FOLDER brontal_large_library [PRESETS [SAMPLES]], for a FOLDER that does "
                      "not exist yet\n";

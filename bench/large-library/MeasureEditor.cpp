@@ -1,3 +1,4 @@
+#include "library/folders/FileManager.h"
 #include "library/presets/PresetManager.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Mouse.h"
@@ -223,6 +224,13 @@ int main (int argc, char** argv)
 {
     const juce::ScopedJuceInitialiser_GUI framework;
     const auto rounds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 5;
+
+    // The instrument writes its settings into the library, which must not be the user's own.
+    if (juce::SystemStats::getEnvironmentVariable (OMB_FileManager::rootVariable, {}).isEmpty())
+    {
+        std::cerr << "Usage: BRONTAL_LIBRARY=FOLDER brontal_measure_editor [ROUNDS]\n";
+        return EXIT_FAILURE;
+    }
 
     try
     {
