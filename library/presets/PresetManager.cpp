@@ -8,6 +8,11 @@
 #include "library/presets/PresetDocument.h"
 #include "library/presets/WrappedXml.h"
 
+#if JUCE_LINUX
+    #include <fcntl.h>
+    #include <unistd.h>
+#endif
+
 namespace
 {
 // A selection that no block has taken by then has no audio running behind it.
@@ -32,6 +37,27 @@ bool rewriteInfo (const OMB_Preset& entry, const char* attribute, const juce::St
     }
 
     return omb::writeWrappedXml (entry.path, *document);
+}
+
+/** A disk that has not been read since the computer started would otherwise be asked for one file at a time, as each
+    is read, and with thousands of presets the waits add up to a pause when the browser first opens. This asks for all
+    of them at once, so that the reads which follow find them on their way or in memory. It is only a hint: where the
+    system offers none, the reads wait as before. */
+void announceReads (const juce::Array<juce::File>& files)
+{
+#if JUCE_LINUX
+    for (const auto& file : files)
+    {
+        if (const auto descriptor = open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            descriptor >= 0)
+        {
+            posix_fadvise (descriptor, 0, 0, POSIX_FADV_WILLNEED);
+            close (descriptor);
+        }
+    }
+#else
+    std::ignore = files;
+#endif
 }
 } // namespace
 
@@ -91,8 +117,10 @@ void OMB_PresetManager::readListIfStale() const
         return;
 
     presets.emplace();
+    const auto files = OMB_FileManager::getInstance()->findPresetFiles();
+    announceReads (files);
 
-    for (const auto& file : OMB_FileManager::getInstance()->findPresetFiles())
+    for (const auto& file : files)
         presets->emplace_back (file);
 
     filterList();
