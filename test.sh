@@ -18,10 +18,24 @@ test_release() {
     run_tests build
 }
 
+# The Windows build, cross-compiled and run under Wine.
+test_windows() {
+    source scripts/windows.sh
+    install_packages "${windows_packages[@]}" "${test_packages[@]}"
+    build_windows_dependencies build-windows/dependencies
+    start_wine build-windows/wine
+    configure build-windows -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
+        -DCMAKE_FIND_ROOT_PATH="$PWD/build-windows/dependencies/prefix" \
+        -DBRONTAL_BUILD_TESTS=ON -DBRONTAL_WARNINGS_AS_ERRORS=ON
+    build build-windows
+    run_tests build-windows
+}
+
 case "${1:-}" in
     "") test_release ;;
+    windows) test_windows ;;
     *)
-        echo "usage: $0" >&2
+        echo "usage: $0 [windows]" >&2
         exit 2
         ;;
 esac

@@ -81,3 +81,33 @@ TEST (SafeFiles, AFullDiskLeavesTheOldFile)
     std::signal (SIGXFSZ, usualHandler);
 }
 #endif
+
+#if JUCE_WINDOWS
+// An installer names the root in the registry. Without a name there, the library is where the installer puts it.
+TEST (LibraryFolders, WithoutTheVariableTheRegistryNamesTheRoot)
+{
+    const ScopedEnvironmentVariable noRoot (OMB_FileManager::rootVariable, {});
+    const juce::String key = R"(HKEY_LOCAL_MACHINE\Software\OMB\Brontal\)";
+    const juce::File usual (R"(C:\Program Files\OMB\Brontal)");
+    ASSERT_FALSE (juce::WindowsRegistry::keyExists (key));
+
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), usual);
+
+    ASSERT_TRUE (juce::WindowsRegistry::setValue (key + "installdir", juce::String()));
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), usual);
+
+    // A root that the user may write to, with a blank and a letter beyond the system's code page in its name.
+    const TemporaryFolder folder;
+    const auto chosen = folder / juce::String::fromUTF8 ("Biblioth\xc3\xa8que \xce\xb2");
+    ASSERT_TRUE (juce::WindowsRegistry::setValue (key + "installdir", chosen.getFullPathName()));
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), chosen);
+
+    TemporaryLibrary::closeServices();
+    EXPECT_EQ (OMB_FileManager::getInstance()->getRootFolder(), chosen);
+    EXPECT_TRUE (chosen.getChildFile ("Samples/Imported").isDirectory());
+    EXPECT_FALSE (usual.exists());
+
+    TemporaryLibrary::closeServices();
+    juce::WindowsRegistry::deleteKey (key);
+}
+#endif
