@@ -29,6 +29,18 @@ test_windows() {
         -DBRONTAL_BUILD_TESTS=ON -DBRONTAL_WARNINGS_AS_ERRORS=ON
     build build-windows
     run_tests build-windows
+    compare_libraries build/Library build-windows/Library
+}
+
+# Each build's tests load the library that it generated. When the two are the same to the byte, the presets, samples
+# and database that one platform writes are what the other reads.
+compare_libraries() {
+    if [ ! -d "$1" ]; then
+        echo "No $1 to compare with: run ./test.sh first."
+        return
+    fi
+    diff -r "$1" "$2"
+    echo "The libraries of both platforms are the same."
 }
 
 case "${1:-}" in

@@ -80,22 +80,22 @@ build_windows_dependencies() {
     touch "$prefix/done"
 }
 
-# start_wine FOLDER makes a Windows of the build's own in FOLDER, once, and keeps its server up until the shell ends.
+# start_wine FOLDER makes the Windows in which scripts/wine.sh runs the build's programs, once, and keeps its server
+# up until the shell ends.
 start_wine() {
-    export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
-    WINEPREFIX=$(realpath -m "$1")
-    # Without a debugger, a crashing program ends with status 0. Nor may Wine install its browser or menus.
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
-    if [ ! -f "$WINEPREFIX/ready" ]; then
-        rm -rf "$WINEPREFIX"
-        DISPLAY='' timeout 300 wineboot -i
-        DISPLAY='' timeout 120 wine winecfg -v win10
-        timeout 120 wineserver -w
-        touch "$WINEPREFIX/ready"
+    local prefix wine
+    prefix=$(realpath -m "$1")
+    wine=(scripts/wine.sh "$prefix")
+    if [ ! -f "$prefix/ready" ]; then
+        rm -rf "$prefix"
+        DISPLAY='' timeout 300 "${wine[@]}" wineboot -i
+        DISPLAY='' timeout 120 "${wine[@]}" winecfg -v win10
+        WINEPREFIX=$prefix timeout 120 wineserver -w
+        touch "$prefix/ready"
     fi
-    wineserver -p
-    trap 'wineserver -k || true' EXIT
+    WINEPREFIX=$prefix wineserver -p
+    trap "WINEPREFIX='$prefix' wineserver -k || true" EXIT
     # Wine's own services outlive the program that starts them, and would hold its output open: a build or a test
     # would wait for them. Started here, they hold nothing.
-    timeout 120 wine wineboot </dev/null >/dev/null 2>&1
+    timeout 120 "${wine[@]}" wineboot </dev/null >/dev/null 2>&1
 }
