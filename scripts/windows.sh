@@ -1,8 +1,10 @@
 # The cross-build for Windows, which test.sh sources from the project's root. Wine runs what it builds.
 
+# SQLite's sources are turned into one file by a native build, with Tcl. The application's test hears its sound
+# through PulseAudio and looks at the window with ImageMagick.
 windows_packages=(
-    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 dpkg-dev tcl googletest cmake ninja-build ccache
-    juce-modules-source zip imagemagick pulseaudio pulseaudio-utils
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 dpkg-dev gcc make tcl googletest cmake ninja-build ccache
+    juce-modules-source imagemagick pulseaudio pulseaudio-utils
 )
 
 windows_toolchain=$PWD/cmake/MinGW.cmake
