@@ -1,6 +1,8 @@
 # Compiles the JUCE modules once, into brontal_juce, for every program of the project.
 
-find_package(JUCE CONFIG REQUIRED)
+# A cross-build takes the build machine's JUCE too: its sources compile for every platform.
+find_package(JUCE CONFIG REQUIRED NO_CMAKE_FIND_ROOT_PATH
+    PATHS /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
 
 set(juce_modules
     juce_core juce_events juce_data_structures juce_graphics juce_gui_basics juce_gui_extra juce_opengl
@@ -41,6 +43,19 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 
 # Debian's JUCE comes without its bundled codecs.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(codecs REQUIRED IMPORTED_TARGET libpng libjpeg flac vorbis vorbisfile vorbisenc ogg zlib)
-target_link_libraries(brontal_juce PUBLIC PkgConfig::codecs)
+if(WIN32)
+    # Cross-built, static, and listed before what they need. FLAC's stack protector lives in libssp there.
+    target_compile_definitions(brontal_juce PUBLIC FLAC__NO_DLL JUCE_USE_DIRECTWRITE=0 JUCE_USE_WINDOWS_MEDIA_FORMAT=0)
+    find_path(codec_headers png.h REQUIRED)
+    target_include_directories(brontal_juce SYSTEM PUBLIC ${codec_headers})
+
+    foreach(codec png16 jpeg FLAC vorbisenc vorbisfile vorbis ogg z)
+        find_library(codec_${codec} NAMES lib${codec}.a REQUIRED)
+        target_link_libraries(brontal_juce PUBLIC ${codec_${codec}})
+    endforeach()
+    target_link_libraries(brontal_juce PUBLIC ssp)
+else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(codecs REQUIRED IMPORTED_TARGET libpng libjpeg flac vorbis vorbisfile vorbisenc ogg zlib)
+    target_link_libraries(brontal_juce PUBLIC PkgConfig::codecs)
+endif()

@@ -46,6 +46,14 @@ brontal_patch_juce(juce_core text/juce_String.cpp
     "std::ostream o (this);
      o.imbue (std::locale::classic());")
 
+# Under Wine, waiting for the screen's refresh fails at once, and windows would never repaint after their first frame.
+# Waiting a frame's time stands in for it.
+if(WIN32)
+    brontal_patch_juce(juce_gui_basics native/juce_win32_Windowing.cpp
+        "Thread::sleep (1);"
+        "{ Thread::sleep (16); triggerAsyncUpdate(); }")
+endif()
+
 # Packs carry images, and a damaged one crashes or hangs each of the three loaders. With these patches it gives no
 # image, and neither does one that is wider or higher than this.
 set(max_image_side 4096)

@@ -26,6 +26,14 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set_target_properties(juce_lv2_helper PROPERTIES IMPORTED_LOCATION ${PROJECT_BINARY_DIR}/write-lv2-manifest.sh)
 endif()
 
+if(WIN32)
+    # JUCE marks the VST3's folder as one with an icon through a Windows command, which a cross-build lacks and
+    # which only matters in Explorer.
+    find_program(no_op_program true REQUIRED)
+    add_executable(attrib IMPORTED)
+    set_target_properties(attrib PROPERTIES IMPORTED_LOCATION ${no_op_program})
+endif()
+
 juce_add_plugin(Brontal
     FORMATS ${formats}
     PRODUCT_NAME Brontal
@@ -48,3 +56,25 @@ target_compile_definitions(Brontal PUBLIC JucePlugin_LV2URI="${BRONTAL_LV2_URI}"
 
 target_sources(Brontal_Standalone PRIVATE app/entry/Application.cpp)
 target_link_libraries(Brontal_Standalone PRIVATE brontal_app)
+
+if(WIN32)
+    # What a Windows user is handed: the application, the plug-in and the installed library, in one archive.
+    get_target_property(vst3_bundle Brontal_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
+    set(package_folder ${PROJECT_BINARY_DIR}/package)
+    set(package ${PROJECT_BINARY_DIR}/Brontal-${PROJECT_VERSION}-windows-x64.zip)
+
+    add_custom_command(OUTPUT ${package}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_folder}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${package_folder}
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Brontal_Standalone> ${package_folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${vst3_bundle} ${package_folder}/Brontal.vst3
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/Library ${package_folder}/Library
+        COMMAND ${CMAKE_COMMAND} -E chdir ${package_folder}
+                ${CMAKE_COMMAND} -E tar cf ${package} --format=zip Brontal.exe Brontal.vst3 Library
+        DEPENDS Brontal_Standalone Brontal_VST3 ${PROJECT_BINARY_DIR}/tools/library.stamp
+        COMMENT "Packing Brontal for Windows"
+        VERBATIM)
+
+    add_custom_target(brontal_windows_package ALL DEPENDS ${package})
+    add_dependencies(brontal_windows_package brontal_installed_library)
+endif()

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Drives the real application as a user would. Runs on a desktop of its own: see scripts/with-desktop.sh.
-# usage: application-test.sh SCENARIO APPLICATION
+# usage: application-test.sh SCENARIO APPLICATION [ARGUMENTS]
 set -euo pipefail
 
 scenario=$1
-application=$2
+application=("${@:2}")
 properties=$HOME/.config/Brontal/Brontal.settings
 export BRONTAL_LIBRARY="$HOME/Ma bibliothèque"
 
@@ -31,9 +31,9 @@ choose_jack() {
 }
 
 start() {
-    "$application" &
+    "${application[@]}" &
     process=$!
-    trap 'kill -9 $process 2>/dev/null || true' EXIT
+    trap 'kill -9 $process ${pulse:-} 2>/dev/null || true' EXIT
     eventually "the window opens" xdotool search --onlyvisible --name '^Brontal$'
     window=$(xdotool search --onlyvisible --name '^Brontal$')
     timeout 60 xdotool windowactivate --sync "$window"
@@ -135,6 +135,48 @@ opens_without_a_device_or_opengl() {
     xdotool key h
     quit
     [ -s "$BRONTAL_LIBRARY/settings.xml" ] || fail "the settings are in the chosen library"
+}
+
+# Under Wine: a sound server with a silent output, and the screen in pictures, kept in BRONTAL_SCREENSHOTS.
+start_pulse() {
+    export PULSE_SERVER=unix:$HOME/pulse.socket XDG_RUNTIME_DIR=$HOME
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
+        -L "module-native-protocol-unix socket=$HOME/pulse.socket auth-anonymous=1" \
+        -L "module-null-sink sink_name=silent" >"$HOME/pulse.log" 2>&1 &
+    pulse=$!
+    eventually "the sound server starts" pactl info
+}
+
+# Half a second of the output. The recorder is cut off by the end of the pipe.
+pulse_hears_sound() {
+    (timeout 5 parec --raw --format=s16le --channels=1 --device=silent.monitor || true) | head -c 48000 |
+        od -A n -v -t d2 | awk '{ for (i = 1; i <= NF; i++) if ($i > 3000 || $i < -3000) loud = 1 } END { exit ! loud }'
+}
+
+screenshot() { import -window "$window" "$BRONTAL_SCREENSHOTS/$1.png"; }
+differs() { ! compare -metric AE "$BRONTAL_SCREENSHOTS/$1.png" "$BRONTAL_SCREENSHOTS/$2.png" null: 2>/dev/null; }
+
+# OpenGL draws nothing but black under Wine on a virtual screen.
+opens_repaints_plays_a_computer_key_and_quits() {
+    mkdir -p "$BRONTAL_LIBRARY" "$BRONTAL_SCREENSHOTS"
+    echo '<settings><VALUE name="opengl_disabled" val="1"/><VALUE name="interface_zoom_factor" val="1"/></settings>' \
+        >"$BRONTAL_LIBRARY/settings.xml"
+    start_pulse
+    start
+    sleep 3
+    screenshot opened
+
+    click 635 37 # The record button
+    xdotool keydown h
+    eventually "the key sounds" pulse_hears_sound
+    eventually "the take starts" has_open_take
+    sleep 1
+    screenshot playing
+    differs opened playing || fail "the window repaints"
+    xdotool keyup h
+    eventually "the take is named after its note" has_take
+    quit
+    kill "$pulse"
 }
 
 "$scenario"

@@ -12,7 +12,9 @@
 #include <stdexcept>
 
 #ifdef _WIN32
-    #define NOMINMAX
+    #ifndef NOMINMAX
+        #define NOMINMAX
+    #endif
     #include <windows.h>
 #else
     #include <dlfcn.h>

@@ -69,6 +69,30 @@ void bringProcessToFront()
 class Mouse::Window final : public juce::Component
 {
     juce::ComponentPeer* createNewPeer (int style, void*) override { return new UnseenPeer (*this, style); }
+
+#if JUCE_WINDOWS
+public:
+    // There the process is in front only while one of its windows is, and a menu closes when it is not. So a tiny
+    // window stays in front as long as the mouse, and the test processes with a mouse take turns.
+    Window()
+    {
+        turn.enter();
+        front.setSize (1, 1);
+        front.setVisible (true);
+        front.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        front.toFront (true);
+    }
+
+    ~Window() override
+    {
+        front.removeFromDesktop();
+        turn.exit();
+    }
+
+private:
+    juce::InterProcessLock turn { "Brontal tests in front" };
+    juce::Component front;
+#endif
 };
 
 Mouse::Mouse (juce::Component& component) : window (std::make_unique<Window>())

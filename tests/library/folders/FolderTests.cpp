@@ -81,3 +81,58 @@ TEST (SafeFiles, AFullDiskLeavesTheOldFile)
     std::signal (SIGXFSZ, usualHandler);
 }
 #endif
+
+#if JUCE_WINDOWS
+namespace
+{
+/** Takes a registry value away for as long as it lives, and then puts back what was there. */
+class ScopedRegistryValue
+{
+public:
+    explicit ScopedRegistryValue (const juce::String& valuePath)
+        : path (valuePath),
+          previous (juce::WindowsRegistry::valueExists (path) ? std::optional (juce::WindowsRegistry::getValue (path))
+                                                              : std::nullopt)
+    {
+        juce::WindowsRegistry::deleteValue (path);
+    }
+
+    ~ScopedRegistryValue()
+    {
+        if (previous.has_value())
+            juce::WindowsRegistry::setValue (path, *previous);
+        else
+            juce::WindowsRegistry::deleteValue (path);
+    }
+
+private:
+    const juce::String path;
+    const std::optional<juce::String> previous;
+};
+} // namespace
+
+// An installer names the root in the registry. Without a name there, the library is where the installer puts it.
+TEST (LibraryFolders, WithoutTheVariableTheRegistryNamesTheRoot)
+{
+    const ScopedEnvironmentVariable noRoot (OMB_FileManager::rootVariable, {});
+    const juce::String value = R"(HKEY_LOCAL_MACHINE\Software\OMB\Brontal\installdir)";
+    const ScopedRegistryValue installation (value);
+    const juce::File usual (R"(C:\Program Files\OMB\Brontal)");
+
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), usual);
+
+    ASSERT_TRUE (juce::WindowsRegistry::setValue (value, juce::String()));
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), usual);
+
+    // A root that the user may write to, with a blank and a letter beyond the system's code page in its name.
+    const TemporaryFolder folder;
+    const auto chosen = folder / juce::String::fromUTF8 ("Biblioth\xc3\xa8que \xce\xb2");
+    ASSERT_TRUE (juce::WindowsRegistry::setValue (value, chosen.getFullPathName()));
+    EXPECT_EQ (OMB_FileManager::findRootFolder(), chosen);
+
+    TemporaryLibrary::closeServices();
+    EXPECT_EQ (OMB_FileManager::getInstance()->getRootFolder(), chosen);
+    EXPECT_TRUE (chosen.getChildFile ("Samples/Imported").isDirectory());
+    TemporaryLibrary::closeServices();
+}
+#endif
