@@ -22,9 +22,6 @@ void warn (const juce::String& title, const juce::String& text)
 
 StandalonePluginHolder::StandalonePluginHolder (juce::PropertySet& applicationSettings) : settings (applicationSettings)
 {
-    // Keys can be played before, and without, a device.
-    player.getMidiMessageCollector().reset (initialSampleRate);
-
     createPlugin();
     openDevices();
     restorePluginState();
@@ -86,7 +83,7 @@ void StandalonePluginHolder::closeDevices()
 void StandalonePluginHolder::sendMidi (juce::MidiMessage message)
 {
     message.setTimeStamp (juce::Time::getMillisecondCounterHiRes() * 0.001);
-    player.getMidiMessageCollector().addMessageToQueue (message);
+    player.addMessageToQueue (message);
 }
 
 juce::MemoryBlock StandalonePluginHolder::getState()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_audio_utils/juce_audio_utils.h>
+#include "app/QueuingPlayer.h"
 
 /** Hosts the processor in the desktop application: it owns the processor and the audio and MIDI devices, and keeps
     both in the application's properties from one start to the next. Message thread. */
@@ -40,6 +40,6 @@ private:
     juce::PropertySet& settings;
     std::unique_ptr<juce::AudioProcessor> processor;
     juce::AudioDeviceManager deviceManager;
-    juce::AudioProcessorPlayer player;
+    QueuingPlayer player;
     std::unique_ptr<juce::FileChooser> stateChooser;
 };

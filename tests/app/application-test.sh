@@ -8,17 +8,19 @@ application=("${@:2}")
 properties=$HOME/.config/Brontal/Brontal.settings
 export BRONTAL_LIBRARY="$HOME/Ma bibliothèque"
 
+# fail WHAT [SEEN]
 fail() {
-    echo "FAILED: $*" >&2
+    echo "FAILED: $1" >&2
+    [ -z "${2:-}" ] || echo "    saw: ${2//$'\n'/$'\n'    saw: }" >&2
     exit 1
 }
 
-# eventually WHAT COMMAND...
+# eventually WHAT COMMAND...: fails with what the command last printed.
 eventually() {
-    local what=$1 deadline=$((SECONDS + 60))
+    local what=$1 deadline=$((SECONDS + 60)) seen
     shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || fail "$what"
+    until seen=$("$@" 2>&1); do
+        ((SECONDS < deadline)) || fail "$what" "$seen"
         sleep 0.2
     done
 }
@@ -48,8 +50,14 @@ quit() {
 }
 
 geometry() { xwininfo -id "$window" | awk '/Absolute|Width|Height/ { printf "%s ", $NF }'; }
-has_geometry() { [[ $(geometry) == $1 ]]; }
-is_connected() { jack_lsp -c system:playback_1 | grep -q Brontal; }
+has_geometry() {
+    local now
+    now=$(geometry)
+    echo "$now"
+    # shellcheck disable=SC2053 # A pattern.
+    [[ $now == $1 ]]
+}
+is_connected() { jack_lsp -c system:playback_1 | grep Brontal; }
 
 # The editor lies below a menu bar of 20 pixels.
 click() {
@@ -59,15 +67,38 @@ click() {
     sleep 0.3
 }
 
-server_hears_sound() {
-    jack_rec -f "$HOME/heard.wav" -d 1 -b 16 Brontal:out_1 &&
-        od -A n -v -t d2 -j 44 "$HOME/heard.wav" | awk '$1 > 3000 { loud = 1 } END { exit ! loud }'
+# The highest magnitude that the server hears from the application in a second, in 16 bits. Fails when the server
+# cannot record it, which is neither sound nor silence.
+level_heard() {
+    jack_rec -f "$HOME/heard.wav" -d 1 -b 16 Brontal:out_1 >/dev/null || return
+    od -A n -v -t d2 -j 44 "$HOME/heard.wav" |
+        awk '{ for (i = 1; i <= NF; i++) if ($i > peak || -$i > peak) peak = $i < 0 ? -$i : $i } END { print peak + 0 }'
 }
 
-server_hears_silence() { ! server_hears_sound; }
+server_hears_sound() {
+    local level
+    level=$(level_heard) || return
+    echo "a peak of $level"
+    ((level > 3000))
+}
+
+server_hears_silence() {
+    local level
+    level=$(level_heard) || return
+    echo "a peak of $level"
+    ((level <= 3000))
+}
+
+# recording NAME: a take in Recordings whose name matches, or what is there instead.
+recording() {
+    compgen -G "$BRONTAL_LIBRARY/Recordings/$1" && return
+    ls -l "$BRONTAL_LIBRARY/Recordings"
+    false
+}
+
 # A take is named after its sound, and once it has ended after its note too.
-has_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/G1-$1 (*).wav"; }
-has_open_take() { compgen -G "$BRONTAL_LIBRARY/Recordings/$1 (*).wav"; }
+has_take() { recording "G1-$1 (*).wav"; }
+has_open_take() { recording "$1 (*).wav"; }
 
 # peak_of_take FILE FROM TO: the highest magnitude of the first channel of a recorded 24-bit take, between two
 # times in tenths of a second.
@@ -110,7 +141,8 @@ plays_and_records_a_computer_key() {
     choose_jack
     start
     eventually "the application reaches the server" is_connected
-    server_hears_silence || fail "it is silent at first"
+    local seen
+    seen=$(server_hears_silence 2>&1) || fail "it is silent at first" "$seen"
 
     click 550 572 # The drive knob, which is to leave the keys to the instrument
     click 635 37  # The record button
@@ -119,6 +151,7 @@ plays_and_records_a_computer_key() {
     eventually "the take starts" has_open_take anchor
     sleep 2 # The desktop repeats a held key from about half a second on: the note must not start again.
     xdotool keyup h
+    # The drum has nearly faded by now: only the name of the take shows that its note has ended.
     eventually "the note ends" server_hears_silence
     eventually "the take is named after its note" has_take anchor
     local take attack held
