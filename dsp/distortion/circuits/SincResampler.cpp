@@ -75,21 +75,57 @@ int SincResampler::resample (CircuitRing& from, CircuitRing& to, int count, doub
         const auto whole = std::floor (time);
         const auto phase = time - whole;
         const auto centre = static_cast<int> (whole) - latency;
+        const auto& taps = findTaps (phase, ratio, stride);
 
         double sum = 0.0;
 
-        const auto addWing = [&] (double distance, int tap, int direction)
-        {
-            for (auto position = stride * distance; position < kernelLength; position += stride, tap += direction)
-                sum += kernel.at (position) * from.peek (tap);
-        };
+        for (int i = 0; i < taps.lengths[0]; ++i)
+            sum += taps.wings[0][static_cast<std::size_t> (i)] * from.peek (centre - i);
 
-        addWing (phase, centre, -1);
-        addWing (1.0 - phase, centre + 1, 1);
+        for (int i = 0; i < taps.lengths[1]; ++i)
+            sum += taps.wings[1][static_cast<std::size_t> (i)] * from.peek (centre + 1 + i);
+
         to.push (sum * bandwidth);
     }
 
     from.skip (count);
     time -= count;
     return numWritten;
+}
+
+const SincResampler::Taps& SincResampler::findTaps (double phase, double ratio, double stride) noexcept
+{
+    for (auto& taps : kept)
+    {
+        if (taps.phase == phase && taps.ratio == ratio)
+            return taps;
+
+        if (taps.ratio == 0.0)
+        {
+            computeTaps (taps, phase, ratio, stride);
+            return taps;
+        }
+    }
+
+    computeTaps (computed, phase, ratio, stride);
+    return computed;
+}
+
+void SincResampler::computeTaps (Taps& taps, double phase, double ratio, double stride) const noexcept
+{
+    const auto computeWing = [&] (double distance, std::size_t wing)
+    {
+        int length = 0;
+
+        for (auto position = stride * distance; position < kernelLength && length < Taps::maxPerWing;
+             position += stride)
+            taps.wings[wing][static_cast<std::size_t> (length++)] = kernel.at (position);
+
+        taps.lengths[wing] = length;
+    };
+
+    computeWing (phase, 0);
+    computeWing (1.0 - phase, 1);
+    taps.phase = phase;
+    taps.ratio = ratio;
 }
