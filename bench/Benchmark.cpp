@@ -4,6 +4,8 @@
 //     brontal_bench                   prints the figures
 //     brontal_bench render FOLDER     keeps a render of each of a spread of patches, as 32-bit WAV files
 //     brontal_bench compare FOLDER    renders them again and prints how far each has moved from the kept one
+//     brontal_bench play WORD         plays the first row whose name has the word in it, again and again, for a
+//     profiler
 
 #include "bench/Players.h"
 #include "core/engine/LevelManagerInterface.h"
@@ -17,6 +19,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -94,6 +97,27 @@ void timeThePatches()
                  milliseconds (chainIdle.total));
     std::printf ("Worst single block of ours: %.0f us of CPU, %.1f %% of the block's %.0f us\n", 1.0e6 * worstBlock,
                  100.0 * worstBlock / blockSeconds, 1.0e6 * blockSeconds);
+}
+
+bool playForAProfiler (const juce::String& word)
+{
+    constexpr int repeats = 20;
+    const auto patches = getTimedPatches();
+    const auto found =
+        std::ranges::find_if (patches, [&] (const Patch& p) { return juce::String (p.name).contains (word); });
+
+    if (found == patches.end())
+        return false;
+
+    InstrumentPlayer ours (*found);
+    const auto line = BassLine::make (lineSeconds);
+    double total = 0.0;
+
+    for (int i = 0; i < repeats; ++i)
+        total += ours.play (line, found->playsTheLine).total;
+
+    std::printf ("%s: %.1f ms for each run\n", found->name.c_str(), milliseconds (total / repeats));
+    return true;
 }
 
 // ---- Start-up and loading
@@ -310,7 +334,8 @@ int main (int argc, char** argv)
     }
 
     const auto command = juce::String (argc > 1 ? argv[1] : "");
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 2 ? argv[2] : "");
+    const auto argument = juce::String (argc > 2 ? argv[2] : "");
+    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argument);
 
     if (command == "render")
         return keepRenders (folder) ? 0 : 1;
@@ -318,9 +343,12 @@ int main (int argc, char** argv)
     if (command == "compare")
         return compareRenders (folder) ? 0 : 1;
 
+    if (command == "play")
+        return playForAProfiler (argument) ? 0 : 1;
+
     if (command.isNotEmpty())
     {
-        std::fprintf (stderr, "usage: %s [render FOLDER | compare FOLDER]\n", argv[0]);
+        std::fprintf (stderr, "usage: %s [render FOLDER | compare FOLDER | play WORD]\n", argv[0]);
         return 2;
     }
 
