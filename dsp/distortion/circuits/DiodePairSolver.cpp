@@ -22,7 +22,6 @@ constexpr double largestExponent = 700.0;
 constexpr int maxIterations = 2000;
 
 constexpr double currentTolerance = 1.0e-12;
-constexpr double probeVoltage = 1.0e-13;
 
 const std::vector<double>& getSinhTable()
 {
@@ -60,13 +59,12 @@ double DiodePairSolver::solve (double current, double driveGain) noexcept
 double DiodePairSolver::findVoltage (double current, double resistance) const noexcept
 {
     // What is left over at the node: the capacitor's current, by a second-order backward difference, the resistor's
-    // and the diodes', less the one that is fed in.
-    const auto imbalance = [&] (double voltage, bool useTable)
+    // and the diodes', less the one that is fed in. Each term's slope steers Newton's method.
+    const auto capacitorConductance = 1.5 * capacitance * circuitRate;
+    const auto imbalance = [&] (double voltage, Sinh diodes)
     {
-        const auto exponent = voltage / thermalVoltage;
         return (1.5 * voltage - 2.0 * lastVoltage + 0.5 * previousVoltage) * capacitance * circuitRate - current
-               + voltage / resistance
-               + 2.0 * saturationCurrent * (useTable ? tabulatedSinh (exponent) : std::sinh (exponent));
+               + voltage / resistance + 2.0 * saturationCurrent * diodes.value;
     };
 
     // The guess is also the answer when the search overshoots, so one out of range would run away for good.
@@ -76,28 +74,33 @@ double DiodePairSolver::findVoltage (double current, double resistance) const no
 
     for (int i = 0; i < maxIterations && isInRange (voltage); ++i)
     {
-        const auto useTable = std::abs (voltage / thermalVoltage) <= largestTabulated;
-        const auto here = imbalance (voltage, useTable);
+        const auto exponent = voltage / thermalVoltage;
+        const auto diodes = std::abs (exponent) <= largestTabulated
+                                ? tabulatedSinh (exponent)
+                                : Sinh { std::sinh (exponent), std::cosh (exponent) };
+        const auto here = imbalance (voltage, diodes);
 
         if (std::abs (here) < currentTolerance)
             return voltage;
 
-        const auto probed = voltage + probeVoltage;
-        const auto there = imbalance (probed, useTable);
-        voltage = probed - there / ((there - here) / probeVoltage);
+        const auto slope =
+            capacitorConductance + 1.0 / resistance + 2.0 * saturationCurrent * diodes.slope / thermalVoltage;
+        voltage -= here / slope;
     }
 
     return isInRange (voltage) ? voltage : guess;
 }
 
-double DiodePairSolver::tabulatedSinh (double x) const noexcept
+DiodePairSolver::Sinh DiodePairSolver::tabulatedSinh (double x) const noexcept
 {
     const auto position = std::abs (x) / sinhStep;
     const auto index = static_cast<std::size_t> (position);
 
     if (index >= lastSinhIndex)
-        return std::copysign (sinhTable.back(), x);
+        return { std::copysign (sinhTable.back(), x), 0.0 };
 
+    // Between two entries the table is a straight line, and its slope is that line's.
     const auto fraction = position - static_cast<double> (index);
-    return std::copysign ((1.0 - fraction) * sinhTable[index] + fraction * sinhTable[index + 1], x);
+    const auto below = sinhTable[index], above = sinhTable[index + 1];
+    return { std::copysign ((1.0 - fraction) * below + fraction * above, x), (above - below) / sinhStep };
 }
