@@ -28,7 +28,7 @@
 namespace
 {
 constexpr double lineSeconds = 10.0;
-constexpr int rounds = 5;
+constexpr int rounds = 7;
 
 // The largest share of the chain's time that each row may take.
 const std::map<std::string, double> targets {
@@ -65,9 +65,10 @@ void timeThePatches()
     const auto blockSeconds = blockSize / sampleRate;
     ChainPlayer chain;
 
-    std::printf ("CPU time for a %.0f-second bass line at %.0f Hz in blocks of %d, the least of %d runs each\n\n",
+    std::printf ("CPU time for a %.0f-second bass line at %.0f Hz in blocks of %d: the least of %d runs each, and the "
+                 "median ratio\n\n",
                  lineSeconds, sampleRate, blockSize, rounds);
-    std::printf ("%-64s %9s %9s %8s %9s %12s\n", "patch", "chain ms", "ours ms", "ratio", "must be", "worst block");
+    std::printf ("%-64s %9s %9s %8s %9s %12s\n", "patch", "chain ms", "ours ms", "ratio", "at most", "worst block");
 
     double worstBlock = 0.0;
 
@@ -75,8 +76,10 @@ void timeThePatches()
     {
         InstrumentPlayer ours (patch);
         Timing chainBest { 1.0e9, 0.0 }, oursBest { 1.0e9, 0.0 };
+        std::vector<double> ratios;
 
-        // In turn, so that both meet the same state of the machine.
+        // In turn, so that both meet the same state of the machine; the median of the pairs' ratios is the least
+        // disturbed by what else the machine does.
         for (int round = 0; round < rounds; ++round)
         {
             const auto chainRun = chain.play (line, true);
@@ -84,11 +87,13 @@ void timeThePatches()
             chainBest.total = std::min (chainBest.total, chainRun.total);
             oursBest.total = std::min (oursBest.total, oursRun.total);
             oursBest.worstBlock = std::max (oursBest.worstBlock, oursRun.worstBlock);
+            ratios.push_back (oursRun.total / chainRun.total);
         }
 
+        std::ranges::nth_element (ratios, ratios.begin() + rounds / 2);
         worstBlock = std::max (worstBlock, oursBest.worstBlock);
         std::printf ("%-64s %9.1f %9.1f %8.2f %9.2f %9.0f us\n", patch.name.c_str(), milliseconds (chainBest.total),
-                     milliseconds (oursBest.total), oursBest.total / chainBest.total, targets.at (patch.name),
+                     milliseconds (oursBest.total), ratios[rounds / 2], targets.at (patch.name),
                      1.0e6 * oursBest.worstBlock);
     }
 
