@@ -116,12 +116,17 @@ bool playForAProfiler (const juce::String& word)
 
     InstrumentPlayer ours (*found);
     const auto line = BassLine::make (lineSeconds);
-    double total = 0.0;
+    double total = 0.0, least = 1.0e9;
 
     for (int i = 0; i < repeats; ++i)
-        total += ours.play (line, found->playsTheLine).total;
+    {
+        const auto run = ours.play (line, found->playsTheLine).total;
+        total += run;
+        least = std::min (least, run);
+    }
 
-    std::printf ("%s: %.1f ms for each run\n", found->name.c_str(), milliseconds (total / repeats));
+    std::printf ("%s: %.1f ms for each run, %.1f ms the least\n", found->name.c_str(), milliseconds (total / repeats),
+                 milliseconds (least));
     return true;
 }
 
