@@ -11,8 +11,12 @@ using namespace diodePair;
 constexpr double capacitance = 5.1e-11;
 
 constexpr double sinhStep = 0.0001;
+constexpr double entriesPerUnit = 1.0 / sinhStep;
 constexpr std::size_t lastSinhIndex = 1000000;
 constexpr double largestTabulated = 100.0;
+
+// Each step of the search waits for these, so it multiplies where it would divide by a constant.
+constexpr double perThermalVoltage = 1.0 / thermalVoltage;
 
 // In thermal voltages. A little further, sinh overflows.
 constexpr double largestExponent = 700.0;
@@ -40,7 +44,7 @@ const std::vector<double>& getSinhTable()
 
 bool isInRange (double voltage) noexcept
 {
-    return std::abs (voltage / thermalVoltage) <= largestExponent;
+    return std::abs (voltage * perThermalVoltage) <= largestExponent;
 }
 } // namespace
 
@@ -61,10 +65,11 @@ double DiodePairSolver::findVoltage (double current, double resistance) const no
     // What is left over at the node: the capacitor's current, by a second-order backward difference, the resistor's
     // and the diodes', less the one that is fed in. Each term's slope steers Newton's method.
     const auto capacitorConductance = 1.5 * capacitance * circuitRate;
+    const auto conductance = 1.0 / resistance;
     const auto imbalance = [&] (double voltage, Sinh diodes)
     {
         return (1.5 * voltage - 2.0 * lastVoltage + 0.5 * previousVoltage) * capacitance * circuitRate - current
-               + voltage / resistance + 2.0 * saturationCurrent * diodes.value;
+               + voltage * conductance + 2.0 * saturationCurrent * diodes.value;
     };
 
     // The guess is also the answer when the search overshoots, so one out of range would run away for good.
@@ -74,7 +79,7 @@ double DiodePairSolver::findVoltage (double current, double resistance) const no
 
     for (int i = 0; i < maxIterations && isInRange (voltage); ++i)
     {
-        const auto exponent = voltage / thermalVoltage;
+        const auto exponent = voltage * perThermalVoltage;
         const auto diodes = std::abs (exponent) <= largestTabulated
                                 ? tabulatedSinh (exponent)
                                 : Sinh { std::sinh (exponent), std::cosh (exponent) };
@@ -84,7 +89,7 @@ double DiodePairSolver::findVoltage (double current, double resistance) const no
             return voltage;
 
         const auto slope =
-            capacitorConductance + 1.0 / resistance + 2.0 * saturationCurrent * diodes.slope / thermalVoltage;
+            capacitorConductance + conductance + 2.0 * saturationCurrent * perThermalVoltage * diodes.slope;
         voltage -= here / slope;
     }
 
@@ -93,7 +98,7 @@ double DiodePairSolver::findVoltage (double current, double resistance) const no
 
 DiodePairSolver::Sinh DiodePairSolver::tabulatedSinh (double x) const noexcept
 {
-    const auto position = std::abs (x) / sinhStep;
+    const auto position = std::abs (x) * entriesPerUnit;
     const auto index = static_cast<std::size_t> (position);
 
     if (index >= lastSinhIndex)
@@ -102,5 +107,5 @@ DiodePairSolver::Sinh DiodePairSolver::tabulatedSinh (double x) const noexcept
     // Between two entries the table is a straight line, and its slope is that line's.
     const auto fraction = position - static_cast<double> (index);
     const auto below = sinhTable[index], above = sinhTable[index + 1];
-    return { std::copysign ((1.0 - fraction) * below + fraction * above, x), (above - below) / sinhStep };
+    return { std::copysign ((1.0 - fraction) * below + fraction * above, x), (above - below) * entriesPerUnit };
 }
