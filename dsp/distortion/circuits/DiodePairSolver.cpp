@@ -42,6 +42,26 @@ const std::vector<double>& getSinhTable()
     return table;
 }
 
+/** A value of sinh, with its slope there. */
+struct Sinh
+{
+    double value, slope;
+};
+
+Sinh tabulatedSinh (const std::vector<double>& sinhTable, double x) noexcept
+{
+    const auto position = std::abs (x) * entriesPerUnit;
+    const auto index = static_cast<std::size_t> (position);
+
+    if (index >= lastSinhIndex)
+        return { std::copysign (sinhTable.back(), x), 0.0 };
+
+    // Between two entries the table is a straight line, and its slope is that line's.
+    const auto fraction = position - static_cast<double> (index);
+    const auto below = sinhTable[index], above = sinhTable[index + 1];
+    return { std::copysign ((1.0 - fraction) * below + fraction * above, x), (above - below) * entriesPerUnit };
+}
+
 bool isInRange (double voltage) noexcept
 {
     return std::abs (voltage * perThermalVoltage) <= largestExponent;
@@ -81,7 +101,7 @@ double DiodePairSolver::findVoltage (double current, double resistance) const no
     {
         const auto exponent = voltage * perThermalVoltage;
         const auto diodes = std::abs (exponent) <= largestTabulated
-                                ? tabulatedSinh (exponent)
+                                ? tabulatedSinh (sinhTable, exponent)
                                 : Sinh { std::sinh (exponent), std::cosh (exponent) };
         const auto here = imbalance (voltage, diodes);
 
@@ -94,18 +114,4 @@ double DiodePairSolver::findVoltage (double current, double resistance) const no
     }
 
     return isInRange (voltage) ? voltage : guess;
-}
-
-DiodePairSolver::Sinh DiodePairSolver::tabulatedSinh (double x) const noexcept
-{
-    const auto position = std::abs (x) * entriesPerUnit;
-    const auto index = static_cast<std::size_t> (position);
-
-    if (index >= lastSinhIndex)
-        return { std::copysign (sinhTable.back(), x), 0.0 };
-
-    // Between two entries the table is a straight line, and its slope is that line's.
-    const auto fraction = position - static_cast<double> (index);
-    const auto below = sinhTable[index], above = sinhTable[index + 1];
-    return { std::copysign ((1.0 - fraction) * below + fraction * above, x), (above - below) * entriesPerUnit };
 }

@@ -22,14 +22,7 @@ public:
     double solve (double current, double driveGain) noexcept;
 
 private:
-    /** A value of sinh, with its slope there. */
-    struct Sinh
-    {
-        double value, slope;
-    };
-
     double findVoltage (double current, double resistance) const noexcept;
-    Sinh tabulatedSinh (double x) const noexcept;
 
     const std::vector<double>& sinhTable;
     double lastVoltage = 0.0, previousVoltage = 0.0;
