@@ -3,6 +3,7 @@
 #include "dsp/distortion/circuits/CircuitContext.h"
 #include "dsp/distortion/circuits/SincResampler.h"
 
+#include <algorithm>
 #include <cmath>
 
 /** What surrounds one channel of any circuit: the way to the circuit's rate and back, and rest during silence. */
@@ -24,15 +25,52 @@ public:
     {
         do
         {
-            inputRing.push (input);
-
-            for (auto n = up.resample (inputRing, upsampledRing, 1, double { circuitRate } / hostRate); n > 0; --n)
-                modelRing.push (stage (upsampledRing.pop()));
-
-            down.resample (modelRing, outputRing, modelRing.available(), hostRate / double { circuitRate });
-        } while (outputRing.available() == 0);
+            for (auto n = raise (input, hostRate); n > 0; --n)
+                lower (stage (takeRaised()));
+        } while (! finish (hostRate));
 
         return outputRing.pop();
+    }
+
+    /** Two channels through their stages side by side, each giving what resampled would. It is quicker than one
+        after the other: while one channel waits for a result, the processor can work on the other. */
+    template <typename LeftStage, typename RightStage>
+    static std::array<double, 2> resampled (std::array<CircuitChannel, 2>& pair, StereoSample input, int hostRate,
+                                            LeftStage&& leftStage, RightStage&& rightStage) noexcept
+    {
+        auto& [left, right] = pair;
+        auto leftDone = false, rightDone = false;
+
+        do
+        {
+            const auto leftCount = leftDone ? 0 : left.raise (input[0], hostRate);
+            const auto rightCount = rightDone ? 0 : right.raise (input[1], hostRate);
+
+            for (int i = 0; i < std::max (leftCount, rightCount); ++i)
+            {
+                if (i < leftCount)
+                    left.lower (leftStage (left.takeRaised()));
+
+                if (i < rightCount)
+                    right.lower (rightStage (right.takeRaised()));
+            }
+
+            leftDone = leftDone || left.finish (hostRate);
+            rightDone = rightDone || right.finish (hostRate);
+        } while (! (leftDone && rightDone));
+
+        return { left.outputRing.pop(), right.outputRing.pop() };
+    }
+
+    /** Whether unlessSilent would compute this host sample. */
+    bool willCompute (float input) const noexcept { return active || isAudible (input); }
+
+    /** What unlessSilent does with an output that was computed. */
+    float settle (double output) noexcept
+    {
+        const auto rounded = static_cast<float> (output);
+        active = isAudible (rounded);
+        return rounded;
     }
 
     /** Delays a signal by as much as the two conversions would. */
@@ -56,6 +94,23 @@ public:
 private:
     static constexpr int latency = 12; ///< In host samples.
 
+    // The steps of resampled. Raising gives the number of samples that it has made at the circuit's rate, and
+    // finishing tells whether there is a host sample to take.
+    int raise (double input, int hostRate) noexcept
+    {
+        inputRing.push (input);
+        return up.resample (inputRing, upsampledRing, 1, double { circuitRate } / hostRate);
+    }
+
+    double takeRaised() noexcept { return upsampledRing.pop(); }
+    void lower (double modelled) noexcept { modelRing.push (modelled); }
+
+    bool finish (int hostRate) noexcept
+    {
+        down.resample (modelRing, outputRing, modelRing.available(), hostRate / double { circuitRate });
+        return outputRing.available() > 0;
+    }
+
     static bool isAudible (double sample) noexcept { return std::abs (sample) > 1.0e-12; }
 
     CircuitRing inputRing, upsampledRing, modelRing, outputRing, directRing;
@@ -70,6 +125,15 @@ class StereoStages
 public:
     StereoSample process (StereoSample input, int hostRate, const typename Stage::Settings& settings) noexcept
     {
+        const auto leftStage = [&] (double x) { return stages[0].processSample (x, settings); };
+        const auto rightStage = [&] (double x) { return stages[1].processSample (x, settings); };
+
+        if (hostRate != circuitRate && channels[0].willCompute (input[0]) && channels[1].willCompute (input[1]))
+        {
+            const auto output = CircuitChannel::resampled (channels, input, hostRate, leftStage, rightStage);
+            return { channels[0].settle (output[0]), channels[1].settle (output[1]) };
+        }
+
         StereoSample output;
 
         for (std::size_t c = 0; c < output.size(); ++c)
