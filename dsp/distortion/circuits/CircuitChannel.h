@@ -35,10 +35,9 @@ public:
     /** Two channels through their stages side by side, each giving what resampled would. It is quicker than one
         after the other: while one channel waits for a result, the processor can work on the other. */
     template <typename LeftStage, typename RightStage>
-    static std::array<double, 2> resampled (std::array<CircuitChannel, 2>& pair, StereoSample input, int hostRate,
-                                            LeftStage&& leftStage, RightStage&& rightStage) noexcept
+    static std::array<double, 2> resampled (CircuitChannel& left, CircuitChannel& right, StereoSample input,
+                                            int hostRate, LeftStage&& leftStage, RightStage&& rightStage) noexcept
     {
-        auto& [left, right] = pair;
         auto leftDone = false, rightDone = false;
 
         do
@@ -130,7 +129,8 @@ public:
 
         if (hostRate != circuitRate && channels[0].willCompute (input[0]) && channels[1].willCompute (input[1]))
         {
-            const auto output = CircuitChannel::resampled (channels, input, hostRate, leftStage, rightStage);
+            const auto output =
+                CircuitChannel::resampled (channels[0], channels[1], input, hostRate, leftStage, rightStage);
             return { channels[0].settle (output[0]), channels[1].settle (output[1]) };
         }
 
