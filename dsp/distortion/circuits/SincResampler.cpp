@@ -96,19 +96,14 @@ int SincResampler::resample (CircuitRing& from, CircuitRing& to, int count, doub
 const SincResampler::Taps& SincResampler::findTaps (double phase, double ratio, double stride) noexcept
 {
     for (auto& taps : kept)
-    {
         if (taps.phase == phase && taps.ratio == ratio)
             return taps;
 
-        if (taps.ratio == 0.0)
-        {
-            computeTaps (taps, phase, ratio, stride);
-            return taps;
-        }
-    }
-
-    computeTaps (computed, phase, ratio, stride);
-    return computed;
+    // Taps kept for another rate are of no more use.
+    const auto free = std::ranges::find_if (kept, [ratio] (const Taps& taps) { return taps.ratio != ratio; });
+    auto& taps = free != kept.end() ? *free : computed;
+    computeTaps (taps, phase, ratio, stride);
+    return taps;
 }
 
 void SincResampler::computeTaps (Taps& taps, double phase, double ratio, double stride) const noexcept
