@@ -125,10 +125,30 @@ std::vector<Patch> getRenderedPatches()
              setReal (p, P::keyboardGlide, 5.0f);
              setReal (p, P::oscillatorGlide, 1.0f);
          });
-    add ("band-pass filter", [] (VeldoAudioProcessor& p) { addSawAndDovix (p), addFilter (p, 1); });
-    add ("high-pass filter", [] (VeldoAudioProcessor& p) { addSawAndDovix (p), addFilter (p, 2); });
-    add ("compressor", [] (VeldoAudioProcessor& p) { addSawAndDovix (p), addCompressor (p); });
-    add ("narrow", [] (VeldoAudioProcessor& p) { addSampler (p), setReal (p, P::limiter1Width, 0.0f); });
+    add ("band-pass filter",
+         [] (VeldoAudioProcessor& p)
+         {
+             addSawAndDovix (p);
+             addFilter (p, 1);
+         });
+    add ("high-pass filter",
+         [] (VeldoAudioProcessor& p)
+         {
+             addSawAndDovix (p);
+             addFilter (p, 2);
+         });
+    add ("compressor",
+         [] (VeldoAudioProcessor& p)
+         {
+             addSawAndDovix (p);
+             addCompressor (p);
+         });
+    add ("narrow",
+         [] (VeldoAudioProcessor& p)
+         {
+             addSampler (p);
+             setReal (p, P::limiter1Width, 0.0f);
+         });
 
     return patches;
 }
