@@ -33,10 +33,12 @@ public:
     }
 
     /** Two channels through their stages side by side, each giving what resampled would. It is quicker than one
-        after the other: while one channel waits for a result, the processor can work on the other. */
-    template <typename LeftStage, typename RightStage>
+        after the other: while one channel waits for a result, the processor can work on the other. The stage for
+        both takes a pair of samples; the single ones serve a channel that has more samples to take than the other. */
+    template <typename BothStages, typename LeftStage, typename RightStage>
     static std::array<double, 2> resampled (CircuitChannel& left, CircuitChannel& right, StereoSample input,
-                                            int hostRate, LeftStage&& leftStage, RightStage&& rightStage) noexcept
+                                            int hostRate, BothStages&& bothStages, LeftStage&& leftStage,
+                                            RightStage&& rightStage) noexcept
     {
         auto leftDone = false, rightDone = false;
 
@@ -47,11 +49,20 @@ public:
 
             for (int i = 0; i < std::max (leftCount, rightCount); ++i)
             {
-                if (i < leftCount)
+                if (i < leftCount && i < rightCount)
+                {
+                    const auto modelled = bothStages (std::array { left.takeRaised(), right.takeRaised() });
+                    left.lower (modelled[0]);
+                    right.lower (modelled[1]);
+                }
+                else if (i < leftCount)
+                {
                     left.lower (leftStage (left.takeRaised()));
-
-                if (i < rightCount)
+                }
+                else
+                {
                     right.lower (rightStage (right.takeRaised()));
+                }
             }
 
             leftDone = leftDone || left.finish (hostRate);
@@ -117,7 +128,8 @@ private:
     bool active = false;
 };
 
-/** Both channels of a circuit that is nothing but its stage, each with a stage of its own. */
+/** Both channels of a circuit that is nothing but its stage, each with a stage of its own. A stage may also have a
+    static processPair, which takes both channels' stages a sample on at once. */
 template <typename Stage>
 class StereoStages
 {
@@ -126,11 +138,18 @@ public:
     {
         const auto leftStage = [&] (double x) { return stages[0].processSample (x, settings); };
         const auto rightStage = [&] (double x) { return stages[1].processSample (x, settings); };
+        const auto bothStages = [&] (std::array<double, 2> x)
+        {
+            if constexpr (requires { Stage::processPair (stages, x, settings); })
+                return Stage::processPair (stages, x, settings);
+            else
+                return std::array { leftStage (x[0]), rightStage (x[1]) };
+        };
 
         if (hostRate != circuitRate && channels[0].willCompute (input[0]) && channels[1].willCompute (input[1]))
         {
-            const auto output =
-                CircuitChannel::resampled (channels[0], channels[1], input, hostRate, leftStage, rightStage);
+            const auto output = CircuitChannel::resampled (channels[0], channels[1], input, hostRate, bothStages,
+                                                           leftStage, rightStage);
             return { channels[0].settle (output[0]), channels[1].settle (output[1]) };
         }
 

@@ -68,50 +68,108 @@ bool isInRange (double voltage) noexcept
 }
 } // namespace
 
-DiodePairSolver::DiodePairSolver() : sinhTable (getSinhTable()) {}
-
-double DiodePairSolver::solve (double current, double driveGain) noexcept
+/** Newton's method on the node's imbalance, one step at a time, so that two searches can run side by side. */
+class DiodePairSolver::Search
 {
-    const auto driven = std::isfinite (current) ? current * (1.0 + driveGain) : 0.0;
-    const auto voltage = findVoltage (driven, 51000.0 + 500000.0 * driveGain);
-
-    previousVoltage = lastVoltage;
-    lastVoltage = voltage;
-    return voltage;
-}
-
-double DiodePairSolver::findVoltage (double current, double resistance) const noexcept
-{
-    // What is left over at the node: the capacitor's current, by a second-order backward difference, the resistor's
-    // and the diodes', less the one that is fed in. Each term's slope steers Newton's method.
-    const auto capacitorConductance = 1.5 * capacitance * circuitRate;
-    const auto conductance = 1.0 / resistance;
-    const auto imbalance = [&] (double voltage, Sinh diodes)
+public:
+    Search (const DiodePairSolver& solver, double drivenCurrent, double resistance) noexcept
+        : sinhTable (solver.sinhTable), conductance (1.0 / resistance), lastVoltage (solver.lastVoltage),
+          previousVoltage (solver.previousVoltage), current (drivenCurrent)
     {
-        return (1.5 * voltage - 2.0 * lastVoltage + 0.5 * previousVoltage) * capacitance * circuitRate - current
-               + voltage * conductance + 2.0 * saturationCurrent * diodes.value;
-    };
+        // The guess is also the answer when the search overshoots, so one out of range would run away for good.
+        const auto extrapolated = 2.0 * lastVoltage - previousVoltage;
+        guess = voltage = isInRange (extrapolated) ? extrapolated : 0.0;
+    }
 
-    // The guess is also the answer when the search overshoots, so one out of range would run away for good.
-    const auto extrapolated = 2.0 * lastVoltage - previousVoltage;
-    const auto guess = isInRange (extrapolated) ? extrapolated : 0.0;
-    auto voltage = guess;
+    bool isDone() const noexcept { return done; }
+    double getVoltage() const noexcept { return voltage; }
 
-    for (int i = 0; i < maxIterations && isInRange (voltage); ++i)
+    void step() noexcept
     {
+        if (iteration++ >= maxIterations || ! isInRange (voltage))
+        {
+            finish (isInRange (voltage) ? voltage : guess);
+            return;
+        }
+
         const auto exponent = voltage * perThermalVoltage;
         const auto diodes = std::abs (exponent) <= largestTabulated
                                 ? tabulatedSinh (sinhTable, exponent)
                                 : Sinh { std::sinh (exponent), std::cosh (exponent) };
-        const auto here = imbalance (voltage, diodes);
+        // What is left over at the node: the capacitor's current, by a second-order backward difference, the
+        // resistor's and the diodes', less the one that is fed in. Each term's slope steers the next step.
+        const auto here = (1.5 * voltage - 2.0 * lastVoltage + 0.5 * previousVoltage) * capacitance * circuitRate
+                          - current + voltage * conductance + 2.0 * saturationCurrent * diodes.value;
 
         if (std::abs (here) < currentTolerance)
-            return voltage;
+        {
+            finish (voltage);
+            return;
+        }
 
         const auto slope =
-            capacitorConductance + conductance + 2.0 * saturationCurrent * perThermalVoltage * diodes.slope;
+            1.5 * capacitance * circuitRate + conductance + 2.0 * saturationCurrent * perThermalVoltage * diodes.slope;
         voltage -= here / slope;
     }
 
-    return isInRange (voltage) ? voltage : guess;
+private:
+    void finish (double answer) noexcept
+    {
+        voltage = answer;
+        done = true;
+    }
+
+    const std::vector<double>& sinhTable;
+    const double conductance, lastVoltage, previousVoltage, current;
+    double guess = 0.0, voltage = 0.0;
+    int iteration = 0;
+    bool done = false;
+};
+
+DiodePairSolver::DiodePairSolver() : sinhTable (getSinhTable()) {}
+
+double DiodePairSolver::solve (double current, double driveGain) noexcept
+{
+    Search search (*this, drive (current, driveGain), resistanceFor (driveGain));
+
+    while (! search.isDone())
+        search.step();
+
+    return remember (search.getVoltage());
+}
+
+std::array<double, 2> DiodePairSolver::solve (DiodePairSolver& leftSolver, DiodePairSolver& rightSolver,
+                                              std::array<double, 2> currents, double driveGain) noexcept
+{
+    const auto resistance = resistanceFor (driveGain);
+    Search left (leftSolver, drive (currents[0], driveGain), resistance);
+    Search right (rightSolver, drive (currents[1], driveGain), resistance);
+
+    while (! (left.isDone() && right.isDone()))
+    {
+        if (! left.isDone())
+            left.step();
+
+        if (! right.isDone())
+            right.step();
+    }
+
+    return { leftSolver.remember (left.getVoltage()), rightSolver.remember (right.getVoltage()) };
+}
+
+double DiodePairSolver::drive (double current, double driveGain) noexcept
+{
+    return std::isfinite (current) ? current * (1.0 + driveGain) : 0.0;
+}
+
+double DiodePairSolver::resistanceFor (double driveGain) noexcept
+{
+    return 51000.0 + 500000.0 * driveGain;
+}
+
+double DiodePairSolver::remember (double voltage) noexcept
+{
+    previousVoltage = lastVoltage;
+    lastVoltage = voltage;
+    return voltage;
 }

@@ -40,9 +40,13 @@ StereoSample TriodeCircuit::process (StereoSample input, const CircuitContext& c
 
     if (context.hostRate != circuitRate && left.frame.willCompute (input[0]) && right.frame.willCompute (input[1]))
     {
-        const auto amplified = CircuitChannel::resampled (
-            left.frame, right.frame, input, context.hostRate, [&] (double x) { return amplify (left, x); },
-            [&] (double x) { return amplify (right, x); });
+        const auto amplifyLeft = [&] (double x) { return amplify (left, x); };
+        const auto amplifyRight = [&] (double x) { return amplify (right, x); };
+        const auto amplifyBoth = [&] (std::array<double, 2> x) {
+            return std::array { amplifyLeft (x[0]), amplifyRight (x[1]) };
+        };
+        const auto amplified = CircuitChannel::resampled (left.frame, right.frame, input, context.hostRate, amplifyBoth,
+                                                          amplifyLeft, amplifyRight);
 
         for (size_t c = 0; c < channels.size(); ++c)
             output[c] =
