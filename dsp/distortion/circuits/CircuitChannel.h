@@ -44,8 +44,7 @@ public:
 
         do
         {
-            const auto leftCount = leftDone ? 0 : left.raise (input[0], hostRate);
-            const auto rightCount = rightDone ? 0 : right.raise (input[1], hostRate);
+            const auto [leftCount, rightCount] = raise (left, right, input, hostRate, leftDone, rightDone);
 
             for (int i = 0; i < std::max (leftCount, rightCount); ++i)
             {
@@ -65,8 +64,7 @@ public:
                 }
             }
 
-            leftDone = leftDone || left.finish (hostRate);
-            rightDone = rightDone || right.finish (hostRate);
+            finish (left, right, hostRate, leftDone, rightDone);
         } while (! (leftDone && rightDone));
 
         return { left.outputRing.pop(), right.outputRing.pop() };
@@ -110,6 +108,38 @@ private:
     {
         inputRing.push (input);
         return up.resample (inputRing, upsampledRing, 1, double { circuitRate } / hostRate);
+    }
+
+    /** Both channels, side by side while neither is done. */
+    static std::array<int, 2> raise (CircuitChannel& left, CircuitChannel& right, StereoSample input, int hostRate,
+                                     bool leftDone, bool rightDone) noexcept
+    {
+        if (leftDone || rightDone)
+            return { leftDone ? 0 : left.raise (input[0], hostRate), rightDone ? 0 : right.raise (input[1], hostRate) };
+
+        left.inputRing.push (input[0]);
+        right.inputRing.push (input[1]);
+        return SincResampler::resample (left.up, right.up, { &left.inputRing, &right.inputRing },
+                                        { &left.upsampledRing, &right.upsampledRing }, { 1, 1 },
+                                        double { circuitRate } / hostRate);
+    }
+
+    /** Both channels, side by side while neither is done. Each is done once it has a host sample to take. */
+    static void finish (CircuitChannel& left, CircuitChannel& right, int hostRate, bool& leftDone,
+                        bool& rightDone) noexcept
+    {
+        if (leftDone || rightDone)
+        {
+            leftDone = leftDone || left.finish (hostRate);
+            rightDone = rightDone || right.finish (hostRate);
+            return;
+        }
+
+        SincResampler::resample (
+            left.down, right.down, { &left.modelRing, &right.modelRing }, { &left.outputRing, &right.outputRing },
+            { left.modelRing.available(), right.modelRing.available() }, hostRate / double { circuitRate });
+        leftDone = left.outputRing.available() > 0;
+        rightDone = right.outputRing.available() > 0;
     }
 
     double takeRaised() noexcept { return upsampledRing.pop(); }

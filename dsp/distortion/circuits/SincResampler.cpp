@@ -63,6 +63,24 @@ SincResampler::SincResampler() : kernel (Kernel::get()) {}
 
 int SincResampler::resample (CircuitRing& from, CircuitRing& to, int count, double ratio) noexcept
 {
+    return resampleAll<1> ({ &from }, { &to }, count, ratio);
+}
+
+std::array<int, 2> SincResampler::resample (SincResampler& left, SincResampler& right, Rings<2> from, Rings<2> to,
+                                            std::array<int, 2> counts, double ratio) noexcept
+{
+    if (left.time != right.time || counts[0] != counts[1])
+        return { left.resample (*from[0], *to[0], counts[0], ratio),
+                 right.resample (*from[1], *to[1], counts[1], ratio) };
+
+    const auto numWritten = left.resampleAll<2> (from, to, counts[0], ratio);
+    right.time = left.time;
+    return { numWritten, numWritten };
+}
+
+template <std::size_t numChannels>
+int SincResampler::resampleAll (Rings<numChannels> from, Rings<numChannels> to, int count, double ratio) noexcept
+{
     // On the way down the sinc is stretched, so that it cuts off at the lower rate's Nyquist frequency.
     const auto bandwidth = std::min (ratio, 1.0);
     const auto latency = static_cast<int> (std::ceil (zeroCrossings / bandwidth));
@@ -77,18 +95,23 @@ int SincResampler::resample (CircuitRing& from, CircuitRing& to, int count, doub
         const auto centre = static_cast<int> (whole) - latency;
         const auto& taps = findTaps (phase, ratio, stride);
 
-        double sum = 0.0;
+        std::array<double, numChannels> sums {};
 
         for (int i = 0; i < taps.lengths[0]; ++i)
-            sum += taps.wings[0][static_cast<std::size_t> (i)] * from.peek (centre - i);
+            for (std::size_t c = 0; c < numChannels; ++c)
+                sums[c] += taps.wings[0][static_cast<std::size_t> (i)] * from[c]->peek (centre - i);
 
         for (int i = 0; i < taps.lengths[1]; ++i)
-            sum += taps.wings[1][static_cast<std::size_t> (i)] * from.peek (centre + 1 + i);
+            for (std::size_t c = 0; c < numChannels; ++c)
+                sums[c] += taps.wings[1][static_cast<std::size_t> (i)] * from[c]->peek (centre + 1 + i);
 
-        to.push (sum * bandwidth);
+        for (std::size_t c = 0; c < numChannels; ++c)
+            to[c]->push (sums[c] * bandwidth);
     }
 
-    from.skip (count);
+    for (auto* ring : from)
+        ring->skip (count);
+
     time -= count;
     return numWritten;
 }

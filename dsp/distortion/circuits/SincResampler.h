@@ -18,8 +18,19 @@ public:
     */
     int resample (CircuitRing& from, CircuitRing& to, int count, double ratio) noexcept;
 
+    template <std::size_t numChannels>
+    using Rings = std::array<CircuitRing*, numChannels>;
+
+    /** Two channels at once, each giving what it would alone. While the two are in step they share their taps, and
+        their sums can be added up side by side. */
+    static std::array<int, 2> resample (SincResampler& left, SincResampler& right, Rings<2> from, Rings<2> to,
+                                        std::array<int, 2> counts, double ratio) noexcept;
+
 private:
     class Kernel;
+
+    template <std::size_t numChannels>
+    int resampleAll (Rings<numChannels> from, Rings<numChannels> to, int count, double ratio) noexcept;
 
     /** The kernel's values at the taps of one output, whose position falls at a phase between two inputs. */
     struct Taps
