@@ -48,7 +48,7 @@ struct Sinh
     double value, slope;
 };
 
-Sinh tabulatedSinh (const std::vector<double>& sinhTable, double x) noexcept
+inline Sinh tabulatedSinh (const std::vector<double>& sinhTable, double x) noexcept
 {
     const auto position = std::abs (x) * entriesPerUnit;
     const auto index = static_cast<std::size_t> (position);
