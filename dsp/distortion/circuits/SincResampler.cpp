@@ -95,15 +95,31 @@ int SincResampler::resampleAll (Rings<numChannels> from, Rings<numChannels> to, 
         const auto centre = static_cast<int> (whole) - latency;
         const auto& taps = findTaps (phase, ratio, stride);
 
-        std::array<double, numChannels> sums {};
+        const auto sumTaps = [&] (auto&& read)
+        {
+            std::array<double, numChannels> sums {};
 
-        for (int i = 0; i < taps.lengths[0]; ++i)
-            for (std::size_t c = 0; c < numChannels; ++c)
-                sums[c] += taps.wings[0][static_cast<std::size_t> (i)] * from[c]->peek (centre - i);
+            for (int i = 0; i < taps.lengths[0]; ++i)
+                for (std::size_t c = 0; c < numChannels; ++c)
+                    sums[c] += taps.wings[0][static_cast<std::size_t> (i)] * read (c, centre - i);
 
-        for (int i = 0; i < taps.lengths[1]; ++i)
-            for (std::size_t c = 0; c < numChannels; ++c)
-                sums[c] += taps.wings[1][static_cast<std::size_t> (i)] * from[c]->peek (centre + 1 + i);
+            for (int i = 0; i < taps.lengths[1]; ++i)
+                for (std::size_t c = 0; c < numChannels; ++c)
+                    sums[c] += taps.wings[1][static_cast<std::size_t> (i)] * read (c, centre + 1 + i);
+
+            return sums;
+        };
+
+        // Mostly the taps lie in one piece of each ring, where they can be read without wrapping each position.
+        const auto firstTap = centre + 1 - taps.lengths[0];
+        std::array<const double*, numChannels> pieces {};
+
+        for (std::size_t c = 0; c < numChannels; ++c)
+            pieces[c] = from[c]->getPiece (firstTap, taps.lengths[0] + taps.lengths[1]);
+
+        const auto sums = std::ranges::all_of (pieces, [] (const double* piece) { return piece != nullptr; })
+                              ? sumTaps ([&] (std::size_t c, int tap) { return pieces[c][tap - firstTap]; })
+                              : sumTaps ([&] (std::size_t c, int tap) { return from[c]->peek (tap); });
 
         for (std::size_t c = 0; c < numChannels; ++c)
             to[c]->push (sums[c] * bandwidth);
