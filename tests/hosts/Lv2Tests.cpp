@@ -1,4 +1,4 @@
-#include "tests/hosts/Lv2Host.h"
+#include "hosts/Lv2Host.h"
 #include "tests/hosts/PluginTest.h"
 #include "tests/support/Signals.h"
 

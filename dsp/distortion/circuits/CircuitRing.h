@@ -23,6 +23,13 @@ public:
     /** Counted from the next sample to be popped; negative for those before it. */
     double peek (int offset) const noexcept { return samples[wrap (readIndex + offset)]; }
 
+    /** Where a number of samples from an offset on lie in one piece, as peek counts them; null where they wrap. */
+    const double* getPiece (int offset, int count) const noexcept
+    {
+        const auto first = wrap (readIndex + offset);
+        return first + static_cast<std::size_t> (count) <= samples.size() ? samples.data() + first : nullptr;
+    }
+
     void skip (int count) noexcept { readIndex = (readIndex + count) & mask; }
     int available() const noexcept { return (writeIndex - readIndex) & mask; }
 

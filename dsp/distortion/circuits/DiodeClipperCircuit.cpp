@@ -21,10 +21,31 @@ FilterCoefficients<3> designTone (double w, double a) noexcept
 
 double DiodeClipperStage::processSample (double x, const Settings& settings) noexcept
 {
+    const auto fed = feed (x);
+    return mixClipped (x, fed, diode.solve (fed.current, settings.driveGain), settings);
+}
+
+std::array<double, 2> DiodeClipperStage::processPair (std::array<DiodeClipperStage, 2>& stages, std::array<double, 2> x,
+                                                      const Settings& settings) noexcept
+{
+    auto& [left, right] = stages;
+    const std::array fed { left.feed (x[0]), right.feed (x[1]) };
+    const auto clipped =
+        DiodePairSolver::solve (left.diode, right.diode, { fed[0].current, fed[1].current }, settings.driveGain);
+
+    return { left.mixClipped (x[0], fed[0], clipped[0], settings),
+             right.mixClipped (x[1], fed[1], clipped[1], settings) };
+}
+
+DiodeClipperStage::Feed DiodeClipperStage::feed (double x) noexcept
+{
     const auto clean = highPass2.processSample (highPass1.processSample (inputGain * x));
-    const auto current = coupling.processSample (clean) / couplingResistor;
-    const auto clipped = diode.solve (current, settings.driveGain);
-    const auto wet = outputHighPass.processSample (tone.processSample (settings.tone, clean + 1.25818 * clipped));
+    return { clean, coupling.processSample (clean) / couplingResistor };
+}
+
+double DiodeClipperStage::mixClipped (double x, const Feed& fed, double clipped, const Settings& settings) noexcept
+{
+    const auto wet = outputHighPass.processSample (tone.processSample (settings.tone, fed.clean + 1.25818 * clipped));
 
     const auto wetShare = settings.mix * settings.mix;
     return x * settings.dryGain * (1.0 - wetShare) + wet * settings.wetGain * 2.75 * wetShare;

@@ -22,8 +22,22 @@ public:
 
     double processSample (double x, const Settings&) noexcept;
 
+    /** Both channels at once, each giving what processSample would: their diodes are solved side by side. */
+    static std::array<double, 2> processPair (std::array<DiodeClipperStage, 2>&, std::array<double, 2> x,
+                                              const Settings&) noexcept;
+
 private:
     static constexpr double inputGain = 1.5;
+
+    /** The signal before the diodes, and the current that it drives through them. */
+    struct Feed
+    {
+        double clean, current;
+    };
+
+    Feed feed (double x) noexcept;
+    double mixClipped (double x, const Feed&, double clipped, const Settings&) noexcept;
+
     static constexpr double couplingResistor = 4700.0, couplingCapacitor = 47.0e-9;
 
     RcHighPass highPass1 { 0.00682 }, highPass2 { 0.01 };

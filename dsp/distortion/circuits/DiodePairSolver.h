@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 /** The two antiparallel silicon diodes with which the "Over" and the "Grunge" circuit clip. */
@@ -21,9 +22,17 @@ public:
     /** The drive gain raises both the current and the resistor. A current that is not finite counts as none. */
     double solve (double current, double driveGain) noexcept;
 
+    /** Two solvers at once, which is quicker than one after the other: while one waits for a result, the processor
+        can work on the other. Each gives what it would alone. */
+    static std::array<double, 2> solve (DiodePairSolver& left, DiodePairSolver& right, std::array<double, 2> currents,
+                                        double driveGain) noexcept;
+
 private:
-    double findVoltage (double current, double resistance) const noexcept;
-    double tabulatedSinh (double x) const noexcept;
+    class Search;
+
+    static double drive (double current, double driveGain) noexcept;
+    static double resistanceFor (double driveGain) noexcept;
+    double remember (double voltage) noexcept;
 
     const std::vector<double>& sinhTable;
     double lastVoltage = 0.0, previousVoltage = 0.0;

@@ -63,6 +63,24 @@ SincResampler::SincResampler() : kernel (Kernel::get()) {}
 
 int SincResampler::resample (CircuitRing& from, CircuitRing& to, int count, double ratio) noexcept
 {
+    return resampleAll<1> ({ &from }, { &to }, count, ratio);
+}
+
+std::array<int, 2> SincResampler::resample (SincResampler& left, SincResampler& right, Rings<2> from, Rings<2> to,
+                                            std::array<int, 2> counts, double ratio) noexcept
+{
+    if (left.time != right.time || counts[0] != counts[1])
+        return { left.resample (*from[0], *to[0], counts[0], ratio),
+                 right.resample (*from[1], *to[1], counts[1], ratio) };
+
+    const auto numWritten = left.resampleAll<2> (from, to, counts[0], ratio);
+    right.time = left.time;
+    return { numWritten, numWritten };
+}
+
+template <std::size_t numChannels>
+int SincResampler::resampleAll (Rings<numChannels> from, Rings<numChannels> to, int count, double ratio) noexcept
+{
     // On the way down the sinc is stretched, so that it cuts off at the lower rate's Nyquist frequency.
     const auto bandwidth = std::min (ratio, 1.0);
     const auto latency = static_cast<int> (std::ceil (zeroCrossings / bandwidth));
@@ -75,21 +93,73 @@ int SincResampler::resample (CircuitRing& from, CircuitRing& to, int count, doub
         const auto whole = std::floor (time);
         const auto phase = time - whole;
         const auto centre = static_cast<int> (whole) - latency;
+        const auto& taps = findTaps (phase, ratio, stride);
 
-        double sum = 0.0;
-
-        const auto addWing = [&] (double distance, int tap, int direction)
+        const auto sumTaps = [&] (auto&& read)
         {
-            for (auto position = stride * distance; position < kernelLength; position += stride, tap += direction)
-                sum += kernel.at (position) * from.peek (tap);
+            std::array<double, numChannels> sums {};
+
+            for (int i = 0; i < taps.lengths[0]; ++i)
+                for (std::size_t c = 0; c < numChannels; ++c)
+                    sums[c] += taps.wings[0][static_cast<std::size_t> (i)] * read (c, centre - i);
+
+            for (int i = 0; i < taps.lengths[1]; ++i)
+                for (std::size_t c = 0; c < numChannels; ++c)
+                    sums[c] += taps.wings[1][static_cast<std::size_t> (i)] * read (c, centre + 1 + i);
+
+            return sums;
         };
 
-        addWing (phase, centre, -1);
-        addWing (1.0 - phase, centre + 1, 1);
-        to.push (sum * bandwidth);
+        // Mostly the taps lie in one piece of each ring, where they can be read without wrapping each position.
+        const auto firstTap = centre + 1 - taps.lengths[0];
+        std::array<const double*, numChannels> pieces {};
+
+        for (std::size_t c = 0; c < numChannels; ++c)
+            pieces[c] = from[c]->getPiece (firstTap, taps.lengths[0] + taps.lengths[1]);
+
+        const auto sums = std::ranges::all_of (pieces, [] (const double* piece) { return piece != nullptr; })
+                              ? sumTaps ([&] (std::size_t c, int tap) { return pieces[c][tap - firstTap]; })
+                              : sumTaps ([&] (std::size_t c, int tap) { return from[c]->peek (tap); });
+
+        for (std::size_t c = 0; c < numChannels; ++c)
+            to[c]->push (sums[c] * bandwidth);
     }
 
-    from.skip (count);
+    for (auto* ring : from)
+        ring->skip (count);
+
     time -= count;
     return numWritten;
+}
+
+const SincResampler::Taps& SincResampler::findTaps (double phase, double ratio, double stride) noexcept
+{
+    for (auto& taps : kept)
+        if (taps.phase == phase && taps.ratio == ratio)
+            return taps;
+
+    // Taps kept for another rate are of no more use.
+    const auto free = std::ranges::find_if (kept, [ratio] (const Taps& taps) { return taps.ratio != ratio; });
+    auto& taps = free != kept.end() ? *free : computed;
+    computeTaps (taps, phase, ratio, stride);
+    return taps;
+}
+
+void SincResampler::computeTaps (Taps& taps, double phase, double ratio, double stride) const noexcept
+{
+    const auto computeWing = [&] (double distance, std::size_t wing)
+    {
+        int length = 0;
+
+        for (auto position = stride * distance; position < kernelLength && length < Taps::maxPerWing;
+             position += stride)
+            taps.wings[wing][static_cast<std::size_t> (length++)] = kernel.at (position);
+
+        taps.lengths[wing] = length;
+    };
+
+    computeWing (phase, 0);
+    computeWing (1.0 - phase, 1);
+    taps.phase = phase;
+    taps.ratio = ratio;
 }

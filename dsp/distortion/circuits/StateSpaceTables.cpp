@@ -23,7 +23,7 @@ struct Axis
 
     Position locate (double voltage) const noexcept
     {
-        const auto position = (voltage - start) * steps / span;
+        const auto position = (voltage - start) * stepsPerVolt();
 
         if (! (position > 0.0))
             return { 0, 0.0 };
@@ -34,6 +34,9 @@ struct Axis
         const auto index = static_cast<std::size_t> (position);
         return { index, position - static_cast<double> (index) };
     }
+
+    // Every sample looks up three points, one after another, so a division here would hold up the circuit.
+    constexpr double stepsPerVolt() const noexcept { return steps / span; }
 
     double start, span, steps;
 };

@@ -36,6 +36,25 @@ StereoSample TriodeCircuit::process (StereoSample input, const CircuitContext& c
         shelfCoefficients = designShelf (shelfRate);
     }
 
+    auto& [left, right] = channels;
+
+    if (context.hostRate != circuitRate && left.frame.willCompute (input[0]) && right.frame.willCompute (input[1]))
+    {
+        const auto amplifyLeft = [&] (double x) { return amplify (left, x); };
+        const auto amplifyRight = [&] (double x) { return amplify (right, x); };
+        const auto amplifyBoth = [&] (std::array<double, 2> x) {
+            return std::array { amplifyLeft (x[0]), amplifyRight (x[1]) };
+        };
+        const auto amplified = CircuitChannel::resampled (left.frame, right.frame, input, context.hostRate, amplifyBoth,
+                                                          amplifyLeft, amplifyRight);
+
+        for (size_t c = 0; c < channels.size(); ++c)
+            output[c] =
+                channels[c].frame.settle (mix (channels[c], channels[c].frame.delayed (input[c]), amplified[c]));
+
+        return output;
+    }
+
     for (size_t c = 0; c < channels.size(); ++c)
         output[c] = channels[c].frame.unlessSilent (
             input[c], [&] { return processChannel (channels[c], input[c], context.hostRate); });
@@ -83,17 +102,17 @@ double TriodeCircuit::amplify (Channel& channel, double x) const noexcept
 
 double TriodeCircuit::processChannel (Channel& channel, double x, int hostRate) const noexcept
 {
-    // The triode inverts, so it is subtracted; and it gets a little quieter as the drive rises.
-    const auto mix = [&] (double dry, double amplified)
-    {
-        const auto wet = channel.shelf.processSample (shelfCoefficients, amplified);
-        const auto attenuation = (2.0 * drive - 1.0) * 0.25 + 1.0;
-        return ((1.0 - wetShare) * dry - wetShare * 0.25 * wet / attenuation) * outputGain;
-    };
-
     if (hostRate == circuitRate)
-        return channel.frame.delayed (mix (x, amplify (channel, x)));
+        return channel.frame.delayed (mix (channel, x, amplify (channel, x)));
 
-    return mix (channel.frame.delayed (x),
+    return mix (channel, channel.frame.delayed (x),
                 channel.frame.resampled (x, hostRate, [&] (double sample) { return amplify (channel, sample); }));
+}
+
+double TriodeCircuit::mix (Channel& channel, double dry, double amplified) const noexcept
+{
+    // The triode inverts, so it is subtracted; and it gets a little quieter as the drive rises.
+    const auto wet = channel.shelf.processSample (shelfCoefficients, amplified);
+    const auto attenuation = (2.0 * drive - 1.0) * 0.25 + 1.0;
+    return ((1.0 - wetShare) * dry - wetShare * 0.25 * wet / attenuation) * outputGain;
 }

@@ -31,6 +31,7 @@ private:
     void updatePots (const CircuitContext&) noexcept;
     double amplify (Channel&, double x) const noexcept;
     double processChannel (Channel&, double x, int hostRate) const noexcept;
+    double mix (Channel&, double dry, double amplified) const noexcept;
 
     TriodeTableLoader loader;
     bool tablesLoaded = false;

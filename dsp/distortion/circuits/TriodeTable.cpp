@@ -30,15 +30,29 @@ struct Neighbours
     std::array<double, 3> weights;
 };
 
-double interpolate (std::span<const float> table, const Neighbours& rows, const Neighbours& columns) noexcept
+/** Both tables at one position. They share their grid, and so the weights of their points. */
+struct Voltages
 {
-    double sum = 0.0;
+    double cathode = 0.0, anode = 0.0;
+};
+
+Voltages interpolate (std::span<const float> cathodes, std::span<const float> anodes, const Neighbours& rows,
+                      const Neighbours& columns) noexcept
+{
+    Voltages sums;
 
     for (std::size_t i = 0; i < rows.weights.size(); ++i)
+    {
         for (std::size_t j = 0; j < columns.weights.size(); ++j)
-            sum += rows.weights[i] * columns.weights[j] * table[(rows.first + i) * pointsPerSide + columns.first + j];
+        {
+            const auto weight = rows.weights[i] * columns.weights[j];
+            const auto point = (rows.first + i) * pointsPerSide + columns.first + j;
+            sums.cathode += weight * cathodes[point];
+            sums.anode += weight * anodes[point];
+        }
+    }
 
-    return sum;
+    return sums;
 }
 } // namespace
 
@@ -54,6 +68,7 @@ double TriodeTable::lookup (double gridVoltage) noexcept
 {
     const Neighbours rows ((gridVoltage - lowestGridVoltage) * rowsPerVolt), columns (cathodeVoltage * columnsPerVolt);
 
-    cathodeVoltage = interpolate (cathodeTable, rows, columns);
-    return interpolate (anodeTable, rows, columns);
+    const auto voltages = interpolate (cathodeTable, anodeTable, rows, columns);
+    cathodeVoltage = voltages.cathode;
+    return voltages.anode;
 }

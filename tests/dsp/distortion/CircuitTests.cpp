@@ -80,6 +80,32 @@ TEST (CircuitChannel, RestsOnlyOnceItsOutputHasDiedAway)
     EXPECT_EQ (numSteps, 113);
 }
 
+// Both channels are worked on side by side while both sound, and alone while the other rests.
+template <typename Circuit>
+void expectEachChannelAsAlone (int hostRate)
+{
+    const auto length = hostRate / 20;
+    const auto left = makeSine (110.0, hostRate, length), right = makeSine (173.0, hostRate, length);
+    const CircuitContext context { hostRate, 0.8, 0.3 };
+    Circuit both, leftAlone, rightAlone;
+
+    for (std::size_t i = 0; i < left.size(); ++i)
+    {
+        const auto together = both.process ({ left[i], right[i] }, context);
+        ASSERT_EQ (together[0], leftAlone.process ({ left[i], 0.0f }, context)[0]) << i;
+        ASSERT_EQ (together[1], rightAlone.process ({ 0.0f, right[i] }, context)[1]) << i;
+    }
+}
+
+TEST (CircuitChannel, GivesEachChannelWhatItGivesAloneWhenTwoRunSideBySide)
+{
+    for (const auto rate : { 44100, 48000 })
+    {
+        expectEachChannelAsAlone<DiodeClipperCircuit> (rate);
+        expectEachChannelAsAlone<StateSpaceCircuit> (rate);
+    }
+}
+
 TEST (CircuitCrossfader, FadesInOverFiftyMilliseconds)
 {
     CircuitCrossfader<Wire> crossfader;

@@ -1,4 +1,4 @@
-#include "tests/hosts/Lv2Host.h"
+#include "hosts/Lv2Host.h"
 
 #include <lilv/lilv.h>
 #include <lv2/atom/forge.h>
