@@ -202,12 +202,12 @@ opens_repaints_plays_a_computer_key_and_quits() {
     click 635 37 # The record button
     xdotool keydown h
     eventually "the key sounds" pulse_hears_sound
-    eventually "the take starts" has_open_take
+    eventually "the take starts" has_open_take default
     sleep 1
     screenshot playing
     differs opened playing || fail "the window repaints"
     xdotool keyup h
-    eventually "the take is named after its note" has_take
+    eventually "the take is named after its note" has_take default
     quit
     kill "$pulse"
 }

@@ -1,4 +1,5 @@
 #include "tests/support/TemporaryLibrary.h"
+#include "ui/browser/samples/SampleChooser.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@ int main (int argc, char** argv)
     // application ignores those, as JUCE sets it up to; Xlib's own handler would end the whole run instead.
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
 #endif
+
+    // A system's own file dialog is a window of another program, which no test can reach.
+    SampleChooser::useSystemDialog = false;
 
     testing::UnitTest::GetInstance()->listeners().Append (new LibraryPerTest);
     return RUN_ALL_TESTS();

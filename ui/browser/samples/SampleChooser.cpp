@@ -7,7 +7,7 @@ void SampleChooser::open (const juce::String& title, const juce::File& start, Se
     const auto flags = Browser::openMode | Browser::canSelectFiles
                        | (selection == Selection::severalFiles ? Browser::canSelectMultipleItems : 0);
 
-    chooser = std::make_unique<juce::FileChooser> (title, start, getPatterns());
+    chooser = std::make_unique<juce::FileChooser> (title, start, getPatterns(), useSystemDialog.load());
     chooser->launchAsync (flags,
                           [callback = std::move (onChosen)] (const juce::FileChooser& finished)
                           {
