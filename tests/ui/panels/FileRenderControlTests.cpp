@@ -3,6 +3,7 @@
 #include "tests/support/Mouse.h"
 #include "tests/support/OpenEditor.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "ui/frame/style/Palette.h"
 #include "ui/panels/record/FileRenderControl.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,20 @@ struct FileRenderControl : testing::Test, OpenEditor
     {
         dispatchPendingMessages();
         return control().getStatusText();
+    }
+
+    /** Whether the cassette shows, in about that colour. */
+    bool showsCassette (juce::Colour colour)
+    {
+        const auto picture = findChild<VDAnimatedRecordButton> (control()).createComponentSnapshot ({ 0, 11, 13, 8 });
+
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x)
+                if (const auto pixel = picture.getPixelAt (x, y);
+                    pixel.getAlpha() > 100 && std::abs (pixel.getHue() - colour.getHue()) < 0.03f)
+                    return true;
+
+        return false;
     }
 
     void startNote()
@@ -95,4 +110,29 @@ TEST_F (FileRenderControl, ShowsARecorderThatWasArmedBeforeTheEditorOpened)
 
     editor = openEditor (instrument.processor);
     EXPECT_EQ (getStatus(), "Waiting...");
+}
+
+TEST_F (FileRenderControl, ArmingAgainFromAFinishedTakeRecordsWithTheCassetteHidden)
+{
+    EXPECT_FALSE (showsCassette (Palette::record));
+
+    click ("Arm");
+    EXPECT_EQ (getStatus(), "Waiting...");
+    EXPECT_TRUE (showsCassette (Palette::sampler));
+
+    startNote();
+    EXPECT_EQ (getStatus(), "Recording");
+    EXPECT_TRUE (showsCassette (Palette::record));
+
+    endNote();
+    EXPECT_EQ (getStatus(), "Drag File");
+
+    // That click turns the button off again.
+    click ("Arm");
+    EXPECT_EQ (getStatus(), "Waiting...");
+    EXPECT_TRUE (showsCassette (Palette::sampler));
+
+    startNote();
+    EXPECT_EQ (getStatus(), "Recording");
+    EXPECT_FALSE (showsCassette (Palette::record));
 }

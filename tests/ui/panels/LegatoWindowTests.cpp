@@ -9,12 +9,14 @@ TEST_F (LegatoWindow, TheDotSitsWhereTheCurveReachesTheGlidesProgress)
     OMB_LegatoCurve curve (editor);
     curve.setSize (50, 40);
 
-    // Half way through the time: an eighth of the interval, half of it, or all but an eighth.
-    for (const auto& [shape, progress, y] :
-         { std::tuple (0.0f, 0.125f, 30), std::tuple (0.5f, 0.5f, 18), std::tuple (1.0f, 0.875f, 5) })
+    // Half way through the time: an eighth of the interval, half of it, or all but an eighth. Near the end, the
+    // search's hundredth step of 0.01 has added up to a little less than 1, which puts the dot a pixel short.
+    for (const auto& [shape, progress, point] :
+         { std::tuple (0.0f, 0.125f, juce::Point (24, 30)), std::tuple (0.5f, 0.5f, juce::Point (24, 18)),
+           std::tuple (1.0f, 0.875f, juce::Point (24, 5)), std::tuple (0.5f, 0.99999f, juce::Point (47, 1)) })
     {
         parameter (ParameterId::keyboardCurve).setValue (shape);
-        EXPECT_EQ (curve.pointForProgress (progress), juce::Point (24, y));
+        EXPECT_EQ (curve.pointForProgress (progress), point) << shape << " " << progress;
     }
 }
 

@@ -74,6 +74,18 @@ TEST (FilterResponseModel, EachTypeHasThePeakAndTheSlopesOfItsSections)
     }
 }
 
+TEST (FilterResponseModel, ATypeThatIsNoneOfTheSixIsFlat)
+{
+    for (const auto type : { -1, 6 })
+    {
+        const FilterResponseModel model (static_cast<FilterResponseModel::Type> (type), 0.5f, 1.0f);
+        EXPECT_FALSE (model.isKnownType());
+
+        for (const auto hertz : { 5.0, 269.0, 10000.0 })
+            EXPECT_EQ (model.getMagnitude (hertz), 1.0) << type << " at " << hertz;
+    }
+}
+
 TEST (DovixKeyboard, ANoteIsMarkedOnItsKeyInBothPictures)
 {
     using Point = juce::Point<float>;

@@ -1,8 +1,12 @@
 #include "core/settings/ModelManager.h"
 #include "dsp/oscillators/DovixOscillator.h"
+#include "library/samples/Sample.h"
+#include "library/samples/SampleManager.h"
+#include "tests/support/AudioFiles.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/OpenEditor.h"
+#include "tests/support/TemporaryLibrary.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/panels/sound/SoundPanel.h"
@@ -226,4 +230,33 @@ TEST_F (SoundPanel, TheDovixSwitchReachesTheOscillatorAndTheSettingsFile)
         EXPECT_EQ (OMB_ModelManager (instrument.processor).isOn (Setting::dovix2), ! wasOn);
         reopen();
     }
+}
+
+TEST_F (SoundPanel, TheTunerRingsNoteOneForASampleWhosePitchWasNotFound)
+{
+    const TemporaryFolder outside;
+    panel().showSubPanel (SoundTab::sampler, false);
+    find<OMB_SampleEditor>().filesDropped ({ writeToneFile (outside / "a2.wav", 110.0).getFullPathName() }, 0, 0);
+    dispatchPendingMessages();
+
+    const auto ringed = [&]
+    {
+        juce::StringArray names;
+
+        for (auto* button : findChildren<OMB_PitchSelectorButton> (panel()))
+            if (button->isHighlighted())
+                names.add (button->getName());
+
+        return names.joinIntoString (" ");
+    };
+
+    ASSERT_EQ (ringed(), "a 2");
+
+    auto record = instrument.engine().getCurrentSample()->getInfo();
+    record.detectedPitch = 0.0;
+    ASSERT_TRUE (instrument.processor.getSampleManager().updateSampleInfo (record));
+    instrument.engine().loadSampleByUuid (record.uuid, OMB_LevelManagerInterface::storedRootNote, false);
+    dispatchPendingMessages();
+
+    EXPECT_EQ (ringed(), "c# 0");
 }

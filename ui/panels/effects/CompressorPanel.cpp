@@ -5,6 +5,7 @@
 
 OMB_CompressorPanel::OMB_CompressorPanel (OMB_EditorInterface& editor)
     : EffectPanel (editor, { .title = "compressor",
+                             .titleWidth = 100,
                              .moduleSwitch = ParameterId::compressorBypass,
                              .knob = { ParameterId::compressorRatio, HelpTip::compressorRatio, "ratio" },
                              .upperSlider = { ParameterId::compressorOutGain, HelpTip::compressorGain, "gain" },

@@ -25,5 +25,6 @@ private:
     HelpTipClient helpTip { editor, *this, HelpTip::compressorThreshold };
     juce::Image history { juce::Image::ARGB, 1, 1, true };
     float previousGainY = 0.0f;
-    ParameterBinding threshold { editor, ParameterId::compressorThreshold, [this] (const auto&) { repaint(); } };
+    // The line moves with the chart's next tick.
+    ParameterBinding threshold { editor, ParameterId::compressorThreshold };
 };

@@ -14,12 +14,11 @@ OMB_DistortVisual::Ring::Ring (float level, float crunchAmount)
 {
     const auto unlimited = (2.0f * level * 2.2f + 0.1f) / 1.44f;
     const auto swell = unlimited > 0.0f ? std::min (unlimited, largestSwell) : 0.0f; // Not a number is 0 too.
-    const auto energy = swell * swell;
 
-    diameter = 1.2f * energy + 20.0f;
-    weight = 0.05f * energy + 1.0f;
-    opacity = std::min (0.05f * energy + 0.1f, 1.0f);
-    colour = Palette::accent.interpolatedWith (Palette::sampler, 0.3f * swell * crunchAmount);
+    diameter = (float) ((double) swell * 1.2 * swell + 20.0);
+    weight = (float) ((double) swell * 0.05 * swell + 1.0);
+    opacity = std::clamp (swell * 0.05f * swell + 0.1f, 0.0f, 1.0f);
+    colour = Palette::accent.interpolatedWith (Palette::sampler, swell * 0.3f * crunchAmount);
 }
 
 OMB_DistortVisual::OMB_DistortVisual (OMB_EditorInterface& editorToUse)

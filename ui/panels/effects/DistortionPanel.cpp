@@ -13,6 +13,7 @@ juce::String getCrunchCaption (int type)
 
 OMB_DistortionPanel::OMB_DistortionPanel (OMB_EditorInterface& editor)
     : EffectPanel (editor, { .title = "distortion",
+                             .titleWidth = 80,
                              .moduleSwitch = ParameterId::distortionBypass,
                              .knob = { ParameterId::distortionDrive, HelpTip::distortionDrive, "drive" },
                              .upperSlider = { ParameterId::distortionCrunch, HelpTip::distortionCrunch },

@@ -76,7 +76,7 @@ void EffectPanel::drawCaptions (juce::Graphics& g) const
 
     g.setColour (ControlStyle::fadedText (Palette::caption, getFade()));
     g.setFont (Fonts::getCircularFont20());
-    g.drawFittedText (description.title, 50, 20, 100, 20, Justification::left, 1);
+    g.drawFittedText (description.title, 50, 20, description.titleWidth, 20, Justification::left, 1);
 
     g.setColour (ControlStyle::fadedText (Palette::text, getFade()));
     g.drawFittedText (description.knob.caption, 21, 148, 60, 20, Justification::centredTop, 1);

@@ -22,6 +22,7 @@ protected:
     struct Description
     {
         const char* title;
+        int titleWidth;
         ParameterId moduleSwitch;
         Control knob, upperSlider, lowerSlider, synthMix, samplerMix;
     };

@@ -9,16 +9,12 @@
 namespace
 {
 constexpr int refreshMilliseconds = 12;
-constexpr float leftInset = 2.0f, verticalInset = 3.0f;
-constexpr int dotRadius = 2;
+constexpr float horizontalInset = 2.0f, verticalInset = 6.0f;
+constexpr float dotRadius = 2.0f;
 
-constexpr int numSteps = 100;
-constexpr int lastDrawnStep = 98; // Short of the rounded corner.
-
-float timeAt (int step)
-{
-    return (float) step / (float) numSteps;
-}
+// The curve is drawn, and searched for the dot, in steps of time that add up as floats, as its owner always has.
+constexpr float timeStep = 0.01f;
+constexpr float lastDrawnTime = 0.98f; // Short of the rounded corner.
 } // namespace
 
 OMB_LegatoCurve::OMB_LegatoCurve (OMB_EditorInterface& editorToUse)
@@ -32,29 +28,36 @@ float OMB_LegatoCurve::progressAt (float time) const
     return shapeGlide (time, curve.getValue());
 }
 
-juce::Point<float> OMB_LegatoCurve::toPicture (float time, float progress) const
+float OMB_LegatoCurve::getDrawingHeight() const
 {
-    const auto plot = getLocalBounds().toFloat().withTrimmedLeft (leftInset).reduced (0.0f, verticalInset);
-    return plot.getRelativePoint (time, 1.0f - progress);
+    return (float) getHeight() - verticalInset;
 }
 
 juce::Point<int> OMB_LegatoCurve::pointForProgress (float progress) const
 {
-    int step = 0;
+    auto time = 0.0f;
 
-    while (step < numSteps && progressAt (timeAt (step)) < progress)
-        ++step;
+    for (auto t = 0.0f; t <= 1.0f; t += timeStep)
+    {
+        if (progressAt (t) >= progress)
+        {
+            time = t;
+            break;
+        }
+    }
 
-    return toPicture (timeAt (step), progress).toInt().translated (-dotRadius, -dotRadius);
+    return { (int) (((float) getWidth() - dotRadius) * time + (horizontalInset - dotRadius)),
+             (int) ((1.0f - progress) * getDrawingHeight() + verticalInset - 2.0f * dotRadius - 1.0f) };
 }
 
 void OMB_LegatoCurve::poll()
 {
     const auto& keyboard = editor.getLevelManager().getModule<OMB_KeyboardFollow> (OMB_ModuleId::keyboardFollow);
     const auto progress = keyboard.getGlideTime() == 0.0f ? 1.0f : keyboard.getGlideProgress();
+    const auto dotSize = (int) (2.0f * dotRadius);
 
     if (progress > 0.001f && progress < 1.0f)
-        dot.place (juce::Rectangle (2 * dotRadius, 2 * dotRadius).withPosition (pointForProgress (progress)));
+        dot.place (juce::Rectangle (dotSize, dotSize).withPosition (pointForProgress (progress)));
     else
         dot.place ({});
 }
@@ -64,11 +67,12 @@ void OMB_LegatoCurve::paint (juce::Graphics& g)
     g.setColour (Palette::strip);
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 5.0f);
 
+    const auto width = (float) getWidth() - horizontalInset, height = getDrawingHeight();
     juce::Path path;
-    path.startNewSubPath (toPicture (0.0f, 0.0f));
+    path.startNewSubPath (horizontalInset, verticalInset / 2.0f + height);
 
-    for (int step = 1; step <= lastDrawnStep; ++step)
-        path.lineTo (toPicture (timeAt (step), progressAt (timeAt (step))));
+    for (auto t = 0.0f; t <= lastDrawnTime; t += timeStep)
+        path.lineTo (width * t + horizontalInset, (1.0f - progressAt (t)) * height + verticalInset / 2.0f);
 
     g.setColour (Palette::accent);
     g.strokePath (path, { 1.0f, juce::PathStrokeType::curved });

@@ -18,7 +18,7 @@ public:
 private:
     /** The share of the interval that is covered after a share of the time. */
     float progressAt (float time) const;
-    juce::Point<float> toPicture (float time, float progress) const;
+    float getDrawingHeight() const;
 
     void poll() override;
     void paint (juce::Graphics&) override;

@@ -22,17 +22,10 @@ OMB_MeteringPanel::OMB_MeteringPanel (OMB_EditorInterface& editor)
 void OMB_MeteringPanel::paint (juce::Graphics& g)
 {
     PanelFrame::fillBackground (g, getLocalBounds());
-
-    g.setColour (Palette::outline);
+    PanelFrame::drawOutline (g, getLocalBounds());
     g.fillRect (0, 60, getWidth(), 1);
 
     g.setColour (Palette::caption);
     g.setFont (Fonts::getCircularFont20());
     g.drawFittedText ("master", 20, 20, 50, 20, juce::Justification::left, 1);
-}
-
-void OMB_MeteringPanel::paintOverChildren (juce::Graphics& g)
-{
-    // The spectrum and the strip's 0 dB line both run out to the edge.
-    PanelFrame::drawOutline (g, getLocalBounds());
 }

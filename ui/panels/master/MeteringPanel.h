@@ -13,7 +13,6 @@ public:
 
 private:
     void paint (juce::Graphics&) override;
-    void paintOverChildren (juce::Graphics&) override;
 
     OMB_MeterValueDisplay readOut;
     OMB_SpectrumComponent spectrum;

@@ -27,6 +27,9 @@ OMB_SpectrumComponent::OMB_SpectrumComponent (OMB_EditorInterface& editorToUse) 
         curves.push_back ({ *processor.getSynthAnalyser(), "synth", Palette::synth, 8, 1.0f, 0.6f });
         curves.push_back ({ *processor.getSamplerAnalyser(), "sampler", Palette::sampler, 28, 1.25f, 0.7f });
         curves.push_back ({ *processor.getDovixAnalyser(), "dovix", Palette::dovix, 48, 1.25f, 0.7f });
+
+        // The dovix is asked first. Only one frame is taken per tick, so a frame of the others repaints on the next.
+        polledAnalysers = { &curves[2].analyser, &curves[0].analyser, &curves[1].analyser };
         startTimer (refreshMilliseconds);
     }
 
@@ -42,9 +45,14 @@ void OMB_SpectrumComponent::resized()
 
 void OMB_SpectrumComponent::timerCallback()
 {
-    for (const auto& curve : curves)
-        if (curve.analyser.checkForNewData())
+    for (auto* analyser : polledAnalysers)
+    {
+        if (analyser->checkForNewData())
+        {
             repaint (plotArea);
+            return;
+        }
+    }
 }
 
 void OMB_SpectrumComponent::paint (juce::Graphics& g)
@@ -72,13 +80,15 @@ void OMB_SpectrumComponent::drawBands (juce::Graphics& g) const
     const auto mainBass = SpectrumAxis::getXForFrequency (SpectrumAxis::mainBassBand, getWidth());
     const auto harmonics = SpectrumAxis::getXForFrequency (SpectrumAxis::harmonicsBand, getWidth());
 
+    g.setColour (Palette::outline);
+
+    for (const auto x : { sub, mainBass, harmonics })
+        g.fillRect (x, 0, 1, plotArea.getHeight());
+
     const auto drawBand = [&] (const char* name, int left, int right)
-    {
-        g.setColour (Palette::outline);
-        g.fillRect (left, 0, 1, plotArea.getHeight());
-        g.setColour (Palette::caption);
-        g.drawFittedText (name, left, 5, right - left, 20, juce::Justification::centredTop, 1);
-    };
+    { g.drawFittedText (name, left, 5, right - left, 20, juce::Justification::centredTop, 1); };
+
+    g.setColour (Palette::caption);
 
     drawBand ("sub", sub, mainBass);
     drawBand ("main bass", mainBass, harmonics);
@@ -131,7 +141,8 @@ void OMB_SpectrumComponent::mouseEnter (const juce::MouseEvent& event)
 
 void OMB_SpectrumComponent::mouseMove (const juce::MouseEvent& event)
 {
-    const auto hertz = SpectrumAxis::spectrumFrequencyForPosition (event.position.x / (float) getWidth());
+    // The whole pixel under the mouse, where its line is drawn.
+    const auto hertz = SpectrumAxis::spectrumFrequencyForPosition ((float) event.x / (float) getWidth());
     hover = Hover { event.x, (int) hertz };
     editor.showHelpTip (SpectrumAxis::getBandHelp (hertz), false);
 }

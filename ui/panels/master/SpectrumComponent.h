@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <optional>
 
 class OMB_EditorInterface;
@@ -55,6 +56,7 @@ private:
 
     OMB_EditorInterface& editor;
     std::vector<Curve> curves;
+    std::array<Analyser<float>*, 3> polledAnalysers {};
     FrequencyCaption caption;
     juce::Rectangle<int> plotArea;
     juce::Path curvePath;

@@ -36,6 +36,9 @@ VDAnimatedRecordButton::VDAnimatedRecordButton (OMB_EditorInterface& editor, juc
       recordIcons (tint (cassette, recordColour)), fileIcons (tint (*Icons::audioFile(), Palette::synth)),
       helpTip (editor, *this, HelpTip::recordIdle)
 {
+    // The state follows the clicks, the picture the recorder. A click that turns it off leaves the cassette hidden
+    // while recording, and without its hover shade while armed.
+    setClickingTogglesState (true);
 }
 
 void VDAnimatedRecordButton::setRecordState (RecordState newState)
@@ -49,20 +52,33 @@ void VDAnimatedRecordButton::setRecordState (RecordState newState)
     else
         stopTimer();
 
+    if (state == RecordState::idle)
+        setToggleState (false, juce::dontSendNotification);
+
     repaint();
 }
 
 void VDAnimatedRecordButton::paintButton (juce::Graphics& g, bool isHovered, bool isPressed)
 {
-    const auto draw = [&] (const TintedIconSet& icons, juce::Rectangle<float> area)
-    { icons.get (isHovered, isPressed).drawWithin (g, area, juce::RectanglePlacement::centred, 1.0f - pulse.glow); };
+    const auto draw = [&] (const juce::Drawable& icon, juce::Rectangle<float> area)
+    { icon.drawWithin (g, area, juce::RectanglePlacement::centred, 1.0f - pulse.glow); };
+
+    const auto isOn = getToggleState();
 
     switch (state)
     {
-        case RecordState::idle: break;
-        case RecordState::armed: draw (armedIcons, cassetteArea); break;
-        case RecordState::recording: draw (recordIcons, cassetteArea); break;
-        case RecordState::written: draw (fileIcons, fileArea); break;
+        case RecordState::written: draw (fileIcons.get (isHovered, isPressed), fileArea); break;
+
+        case RecordState::armed:
+            draw (isOn ? armedIcons.get (isHovered, isPressed) : armedIcons.get(), cassetteArea);
+            break;
+
+        case RecordState::idle:
+        case RecordState::recording:
+            if (isOn)
+                draw (recordIcons.get (isHovered, isPressed), cassetteArea);
+
+            break;
     }
 }
 

@@ -46,7 +46,7 @@ float OMB_DovixDisplay::getYForLevel (float decibels) const
 {
     const auto& range = subLevel.getParameter().range;
     const auto level = range.convertTo0to1 (range.getRange().clipValue (decibels));
-    return juce::jmap (level, (float) getHeight() - bottomMargin, topMargin);
+    return ((float) getHeight() - topMargin - bottomMargin) * (1.0f - level) + topMargin;
 }
 
 void OMB_DovixDisplay::poll()
@@ -61,13 +61,16 @@ void OMB_DovixDisplay::paint (juce::Graphics& g)
 {
     const auto fundamental = fundamentals[(size_t) juce::negativeAwareModulo (pitchClass, notesPerOctave)];
     const auto gain = juce::Decibels::decibelsToGain (overtonesLevel.getRealValue());
-    const auto evenGain = gain * intensity.getValue();
+    const auto intensityAmount = intensity.getValue();
 
     g.setColour (Palette::dovix);
     drawBar (g, fundamental, subLevel.getRealValue());
-    drawBar (g, 2.0f * fundamental, juce::Decibels::gainToDecibels (0.65f * evenGain));
-    drawBar (g, 3.0f * fundamental, juce::Decibels::gainToDecibels (0.52f * gain));
-    drawBar (g, 4.0f * fundamental, juce::Decibels::gainToDecibels (0.26f * evenGain));
+
+    // The second and the fourth overtone follow the intensity.
+    for (const auto& [harmonic, weight, factor] :
+         { std::tuple (2.0f, 0.65f, intensityAmount), std::tuple (3.0f, 0.52f, 1.0f),
+           std::tuple (4.0f, 0.26f, intensityAmount) })
+        drawBar (g, harmonic * fundamental, juce::Decibels::gainToDecibels (gain * weight * factor));
 }
 
 void OMB_DovixDisplay::drawBar (juce::Graphics& g, float hertz, float decibels) const

@@ -48,6 +48,7 @@ void OMB_FilterResponse::update()
     const auto filterType = static_cast<FilterResponseModel::Type> ((int) type.getRealValue());
     const FilterResponseModel model (filterType, cutoff.getValue(), resonance.getValue());
     isLowPass = model.isLowPass();
+    hasOutline = model.isKnownType(); // An unknown type is shown as a bare fill.
 
     // A little past the right edge, so that the line runs out of the plot and does not end in it.
     curveY.resize (getWidth() > 0 ? (size_t) getWidth() + 2 : 0);
@@ -79,10 +80,13 @@ void OMB_FilterResponse::paint (juce::Graphics& g)
     for (size_t x = 0; x < curveY.size(); ++x)
         g.fillRect ((float) x - 1.0f, curveY[x], 2.0f, floor - curveY[x]);
 
-    g.setColour (Palette::accent);
-    g.strokePath (
-        makeOutline (curveY, floor, isLowPass),
-        { 1.0f, juce::PathStrokeType::curved, isLowPass ? juce::PathStrokeType::butt : juce::PathStrokeType::square });
+    if (hasOutline)
+    {
+        g.setColour (Palette::accent);
+        g.strokePath (makeOutline (curveY, floor, isLowPass),
+                      { 1.0f, juce::PathStrokeType::curved,
+                        isLowPass ? juce::PathStrokeType::butt : juce::PathStrokeType::square });
+    }
 
     drawHandle (g);
 }

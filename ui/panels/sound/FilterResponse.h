@@ -22,7 +22,7 @@ private:
     void drawHandle (juce::Graphics&) const;
 
     std::vector<float> curveY; ///< One for each column of pixels.
-    bool isLowPass = true, isOverHandle = false;
+    bool isLowPass = true, hasOutline = true, isOverHandle = false;
 
     HelpTipClient helpTip;
     ParameterBinding cutoff, resonance, type;

@@ -46,6 +46,9 @@ FilterResponseModel::FilterResponseModel (Type filterType, float cutoff, float r
 
 double FilterResponseModel::getMagnitude (double hertz) const
 {
+    if (! isKnownType())
+        return 1.0;
+
     const auto isHighSide = isHighPass() || (! isLowPass() && hertz < splitFrequency);
     const auto gain = isHighSide ? highPassSection.getGain (nyquist - hertz) : lowPassSection.getGain (hertz);
     return isGentle() ? gain : gain * gain;

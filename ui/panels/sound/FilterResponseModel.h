@@ -19,7 +19,10 @@ public:
     /** The cutoff and the resonance are normalised. */
     FilterResponseModel (Type, float cutoff, float resonance);
 
+    /** 1 at every frequency for a type that is none of the above. */
     double getMagnitude (double hertz) const;
+
+    bool isKnownType() const noexcept { return type >= Type::lowPass && type <= Type::gentleHighPass; }
 
     bool isLowPass() const noexcept { return type == Type::lowPass || type == Type::gentleLowPass; }
     bool isHighPass() const noexcept { return type == Type::highPass || type == Type::gentleHighPass; }

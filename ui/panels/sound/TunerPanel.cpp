@@ -11,9 +11,11 @@ namespace
 {
 constexpr auto compact = OMB_NumberDisplaySlider::Style::compact;
 
+// The nudge settles a note that lies a hair's breadth below half way. A pitch that was not found gives note 1.
 int findNearestNote (double hertz)
 {
-    return hertz > 0.0 ? static_cast<int> (std::lround (frequencyToMidiNote (static_cast<float> (hertz)))) : 0;
+    return static_cast<int> (
+        std::round (static_cast<double> (frequencyToMidiNote (static_cast<float> (hertz))) + 1.5e-8));
 }
 
 int findOctaveButton (int note)
