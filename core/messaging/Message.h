@@ -34,15 +34,19 @@ public:
     explicit OMB_Message (MessageType messageType = MessageType::none, const Values&... leadingValues)
         : type (messageType)
     {
+        static_assert (sizeof...(Values) <= maxValues);
         [[maybe_unused]] size_t next = 0;
         ((values[next++] = leadingValues), ...);
     }
 
     OMB_Message (const OMB_Message& other) : juce::Message(), type (other.type), values (other.values) {}
 
+    /** As many as the message that says most needs. */
+    static constexpr size_t maxValues = 3;
+
     MessageType type;
     bool deliverToSynchronousListeners = false;
-    std::array<juce::var, 7> values { 0, 0, 0, 0, 0, 0, juce::var() };
+    std::array<juce::var, maxValues> values { 0, 0, 0 };
 };
 
 class OMB_MessageListener
