@@ -7,12 +7,12 @@
 enum class MessageType
 {
     none = 0,
-    sampleLoaded = 1, ///< Engine. Value 0: the sample's uuid.
-    presetNameChanged = 2,
-    presetChangeBegan = 3, ///< Preset manager.
-    presetChangeEnded = 4, ///< Preset manager.
-    presetsRescanned = 5,  ///< Preset manager.
-    presetRenamed = 6,
+    sampleLoaded = 1,        ///< Engine. Value 0: the sample's uuid.
+    presetNameChanged = 2,   ///< Nothing posts it; the top bar and the preset browser would follow it.
+    presetChangeBegan = 3,   ///< Preset manager.
+    presetChangeEnded = 4,   ///< Preset manager.
+    presetsRescanned = 5,    ///< Preset manager.
+    presetRenamed = 6,       ///< Nothing posts it; the top bar would follow it.
     samplerCleared = 7,      ///< Engine.
     sampleRecordStored = 8,  ///< Engine.
     recordingArmed = 9,      ///< Recorder.
