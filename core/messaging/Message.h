@@ -7,12 +7,12 @@
 enum class MessageType
 {
     none = 0,
-    sampleLoaded = 1, ///< Engine. Value 0: the sample's uuid.
-    presetNameChanged = 2,
-    presetChangeBegan = 3, ///< Preset manager.
-    presetChangeEnded = 4, ///< Preset manager.
-    presetsRescanned = 5,  ///< Preset manager.
-    presetRenamed = 6,
+    sampleLoaded = 1,        ///< Engine. Value 0: the sample's uuid.
+    presetNameChanged = 2,   ///< Nothing posts it; the top bar and the preset browser would follow it.
+    presetChangeBegan = 3,   ///< Preset manager.
+    presetChangeEnded = 4,   ///< Preset manager.
+    presetsRescanned = 5,    ///< Preset manager.
+    presetRenamed = 6,       ///< Nothing posts it; the top bar would follow it.
     samplerCleared = 7,      ///< Engine.
     sampleRecordStored = 8,  ///< Engine.
     recordingArmed = 9,      ///< Recorder.
@@ -34,15 +34,19 @@ public:
     explicit OMB_Message (MessageType messageType = MessageType::none, const Values&... leadingValues)
         : type (messageType)
     {
+        static_assert (sizeof...(Values) <= maxValues);
         [[maybe_unused]] size_t next = 0;
         ((values[next++] = leadingValues), ...);
     }
 
     OMB_Message (const OMB_Message& other) : juce::Message(), type (other.type), values (other.values) {}
 
+    /** As many as the message that says most needs. */
+    static constexpr size_t maxValues = 3;
+
     MessageType type;
     bool deliverToSynchronousListeners = false;
-    std::array<juce::var, 7> values { 0, 0, 0, 0, 0, 0, juce::var() };
+    std::array<juce::var, maxValues> values { 0, 0, 0 };
 };
 
 class OMB_MessageListener

@@ -19,7 +19,6 @@ public:
 
     /** Takes effect when the mouse next enters. */
     void setHelpTip (HelpTip newTip) noexcept { hover.tip = newTip; }
-    HelpTip getHelpTip() const noexcept { return hover.tip; }
 
 private:
     struct Hover : juce::MouseListener
