@@ -164,7 +164,11 @@ TEST_F (MainWindow, TheHelpMenuOpensAboveItsButtonShiftedLeftByTheZoomAndASecond
         const auto* menu = juce::Component::getCurrentlyModalComponent();
         ASSERT_NE (menu, nullptr);
         const auto shown = menu->getScreenBounds();
-        EXPECT_EQ (shown.getX(), target.getX() - (int) (300.0f * zoom));
+
+        // Shifted to the left, as far as the screen lets it go.
+        const auto screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (shown)->userArea;
+        EXPECT_EQ (shown.getX(), std::min (target.getX() - (int) (300.0f * zoom), screen.getRight() - shown.getWidth()))
+            << "on a screen of " << screen.toString();
         EXPECT_LE (shown.getBottom(), target.getY());
 
         // Were the button to take it, the click would open the menu again. The button takes clicks once more when
