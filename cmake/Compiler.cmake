@@ -20,6 +20,30 @@ if(NOT MSVC)
     string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 endif()
 
+# A build for the sanitizers: "address" (with undefined behaviour), "thread" or "fuzzer". Everything is compiled with it, JUCE
+# included, so that the runtime sees every access. Reports of undefined behaviour stay recoverable, as only those can
+# be suppressed; the test script has the first one end the program.
+set(BRONTAL_SANITIZE "" CACHE STRING "Build with the address or the thread sanitizer")
+if(BRONTAL_SANITIZE STREQUAL "address")
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(BRONTAL_SANITIZE STREQUAL "thread")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+elseif(BRONTAL_SANITIZE STREQUAL "fuzzer")
+    # For tests/fuzz, with clang.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(NOT BRONTAL_SANITIZE STREQUAL "")
+    message(FATAL_ERROR "BRONTAL_SANITIZE is address, thread, fuzzer or empty, not ${BRONTAL_SANITIZE}")
+endif()
+
+if(BRONTAL_SANITIZE STREQUAL "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The instrumentation hides from GCC what the standard library initialises, and it warns falsely about the
+    # library's own code (std::regex among it). The plain build keeps the warning.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Relative paths let checkouts share the cache; the rest lets it see through precompiled headers.
