@@ -20,10 +20,11 @@ if(NOT MSVC)
     string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 endif()
 
-# A build for the sanitizers: "address" (with undefined behaviour), "thread" or "fuzzer". Everything is compiled with it, JUCE
-# included, so that the runtime sees every access. Reports of undefined behaviour stay recoverable, as only those can
-# be suppressed; the test script has the first one end the program.
-set(BRONTAL_SANITIZE "" CACHE STRING "Build with the address or the thread sanitizer")
+# A build for the sanitizers: "address" (with undefined behaviour), "thread" or "fuzzer" (tests/fuzz, with clang).
+# Everything is compiled with it, JUCE included, so that the runtime sees every access; see Juce.cmake for the one
+# exception. Reports of undefined behaviour stay recoverable, as only those can be suppressed; the test script has
+# the first one end the program.
+set(BRONTAL_SANITIZE "" CACHE STRING "Build for a sanitizer: address, thread or fuzzer")
 if(BRONTAL_SANITIZE STREQUAL "address")
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
@@ -31,11 +32,15 @@ elseif(BRONTAL_SANITIZE STREQUAL "thread")
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
 elseif(BRONTAL_SANITIZE STREQUAL "fuzzer")
-    # For tests/fuzz, with clang.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 elseif(NOT BRONTAL_SANITIZE STREQUAL "")
     message(FATAL_ERROR "BRONTAL_SANITIZE is address, thread, fuzzer or empty, not ${BRONTAL_SANITIZE}")
+endif()
+
+if(NOT BRONTAL_SANITIZE STREQUAL "")
+    # Enough optimisation for the sanitizers, and it nearly halves the time that JUCE's largest module takes to compile.
+    add_compile_options(-O1)
 endif()
 
 if(BRONTAL_SANITIZE STREQUAL "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -78,7 +83,8 @@ endfunction()
 # the arithmetic is part of the sound.
 function(brontal_optimise_fully)
     brontal_find_sources(sources ${ARGN})
-    if(NOT MSVC)
+    # The sanitizer builds keep their own level, which their precompiled header shares.
+    if(NOT MSVC AND BRONTAL_SANITIZE STREQUAL "")
         set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release>:-O3>)
     endif()
 endfunction()

@@ -43,8 +43,9 @@ struct Scratch
     const juce::File generated { BRONTAL_GENERATED_LIBRARY };
 };
 
+// Neither is destroyed at exit, after JUCE's own statics have gone.
 Scratch* scratch = nullptr;
-std::unique_ptr<Instrument> instrument;
+Instrument* instrument = nullptr;
 
 void fail (const char* what)
 {
@@ -54,10 +55,13 @@ void fail (const char* what)
 
 void startLibrary (const std::function<void()>& beforeInstrument = {})
 {
-    instrument.reset();
+    delete std::exchange (instrument, nullptr);
     OMB_PersistentStore::deleteInstance();
     OMB_FileManager::deleteInstance();
-    scratch->library.deleteRecursively();
+
+    // Whatever else an input has added stays; the installation brings back only what is missing.
+    scratch->library.getChildFile ("Brontal.db").deleteFile();
+    scratch->library.getChildFile ("settings.xml").deleteFile();
     scratch->library.createDirectory();
 
     if (! installLibrary (scratch->generated))
@@ -66,7 +70,7 @@ void startLibrary (const std::function<void()>& beforeInstrument = {})
     if (beforeInstrument)
         beforeInstrument();
 
-    instrument = std::make_unique<Instrument>();
+    instrument = new Instrument();
 }
 
 /** Plays a note through whatever the input left, which must stay finite. */
