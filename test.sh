@@ -43,11 +43,31 @@ compare_libraries() {
     echo "The libraries of both platforms are the same."
 }
 
+# The test suite under AddressSanitizer with UndefinedBehaviorSanitizer, and then under ThreadSanitizer. The products
+# are left out: they hold the same code, and the plain run already plays them.
+test_sanitized() {
+    install_packages "${build_packages[@]}" "${test_packages[@]}"
+    local suppressions=$PWD/tests/sanitizers
+
+    configure build-asan -DBRONTAL_BUILD_TESTS=ON -DBRONTAL_WARNINGS_AS_ERRORS=ON -DBRONTAL_SANITIZE=address
+    build build-asan brontal_tests
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+        LSAN_OPTIONS=suppressions=$suppressions/leaks.supp:print_suppressions=0 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$suppressions/undefined.supp \
+        run_tests build-asan --label-exclude products --exclude-regex _NOT_BUILT
+
+    configure build-tsan -DBRONTAL_BUILD_TESTS=ON -DBRONTAL_WARNINGS_AS_ERRORS=ON -DBRONTAL_SANITIZE=thread
+    build build-tsan brontal_tests
+    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/threads.supp \
+        run_tests build-tsan --label-exclude products --exclude-regex _NOT_BUILT
+}
+
 case "${1:-}" in
     "") test_release ;;
     windows) test_windows ;;
+    sanitize) test_sanitized ;;
     *)
-        echo "usage: $0 [windows]" >&2
+        echo "usage: $0 [windows | sanitize]" >&2
         exit 2
         ;;
 esac

@@ -1,6 +1,7 @@
 #include "app/ApplicationSettings.h"
 
 #include "library/folders/SafeFiles.h"
+#include "library/folders/UntrustedXml.h"
 
 namespace
 {
@@ -17,10 +18,26 @@ ApplicationSettings::ApplicationSettings (const juce::String& applicationName)
     options.folderName = ".config/" + applicationName;
 #endif
 
-    // JUCE finds and reads the file; it is written through omb::replaceFile, like every other.
-    const juce::PropertiesFile stored (options);
-    file = stored.getFile();
-    addAllPropertiesFrom (stored);
+    // JUCE finds the file. Its own reader would crash on one that is nested deeply enough, so the file is read through
+    // the guarded parser, and written through omb::replaceFile, like every other.
+    file = options.getDefaultFile();
+
+    const auto stored = omb::parseUntrustedXml (file.loadFileAsString().toStdString());
+
+    if (stored != nullptr && stored->hasTagName ("PROPERTIES"))
+    {
+        // As JUCE reads it: a value is its attribute, or else the element inside it.
+        for (const auto* value : stored->getChildWithTagNameIterator ("VALUE"))
+        {
+            const auto key = value->getStringAttribute ("name");
+            const auto* element = value->getFirstChildElement();
+            const auto format = juce::XmlElement::TextFormat().singleLine().withoutHeader();
+
+            if (key.isNotEmpty())
+                setValue (key, element != nullptr ? element->toString (format) : value->getStringAttribute ("val"));
+        }
+    }
+
     needsSaving = false;
 }
 

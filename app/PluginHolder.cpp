@@ -2,6 +2,7 @@
 
 #include "core/processor/Processor.h"
 #include "library/folders/SafeFiles.h"
+#include "library/folders/UntrustedXml.h"
 
 namespace
 {
@@ -64,7 +65,7 @@ void StandalonePluginHolder::openDevices()
     deviceManager.addMidiInputDeviceCallback ({}, &player);
 
     constexpr auto fallBackToDefaultDevice = true;
-    const auto setup = settings.getXmlValue (audioSetupKey);
+    const auto setup = omb::parseUntrustedXml (settings.getValue (audioSetupKey).toStdString());
     deviceManager.initialise (0, processor->getMainBusNumOutputChannels(), setup.get(), fallBackToDefaultDevice);
 }
 

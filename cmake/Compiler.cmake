@@ -20,6 +20,35 @@ if(NOT MSVC)
     string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 endif()
 
+# A build for the sanitizers: "address" (with undefined behaviour), "thread" or "fuzzer" (tests/fuzz, with clang).
+# Everything is compiled with it, JUCE included, so that the runtime sees every access; see Juce.cmake for the one
+# exception. Reports of undefined behaviour stay recoverable, as only those can be suppressed; the test script has
+# the first one end the program.
+set(BRONTAL_SANITIZE "" CACHE STRING "Build for a sanitizer: address, thread or fuzzer")
+if(BRONTAL_SANITIZE STREQUAL "address")
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(BRONTAL_SANITIZE STREQUAL "thread")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+elseif(BRONTAL_SANITIZE STREQUAL "fuzzer")
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(NOT BRONTAL_SANITIZE STREQUAL "")
+    message(FATAL_ERROR "BRONTAL_SANITIZE is address, thread, fuzzer or empty, not ${BRONTAL_SANITIZE}")
+endif()
+
+if(NOT BRONTAL_SANITIZE STREQUAL "")
+    # Enough optimisation for the sanitizers, and it nearly halves the time that JUCE's largest module takes to compile.
+    add_compile_options(-O1)
+endif()
+
+if(BRONTAL_SANITIZE STREQUAL "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The instrumentation hides from GCC what the standard library initialises, and it warns falsely about the
+    # library's own code (std::regex among it). The plain build keeps the warning.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Relative paths let checkouts share the cache; the rest lets it see through precompiled headers.
@@ -54,7 +83,8 @@ endfunction()
 # the arithmetic is part of the sound.
 function(brontal_optimise_fully)
     brontal_find_sources(sources ${ARGN})
-    if(NOT MSVC)
+    # The sanitizer builds keep their own level, which their precompiled header shares.
+    if(NOT MSVC AND BRONTAL_SANITIZE STREQUAL "")
         set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release>:-O3>)
     endif()
 endfunction()

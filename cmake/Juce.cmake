@@ -17,6 +17,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/JucePatches.cmake)
 
 add_library(brontal_juce STATIC)
 
+if(BRONTAL_SANITIZE MATCHES "address|fuzzer")
+    # JUCE's own sources are watched for faults of memory but not of undefined behaviour, which would be for JUCE to
+    # mend; the checks would make their compile take several times as long.
+    target_compile_options(brontal_juce PRIVATE -fno-sanitize=undefined)
+endif()
+
 # A JUCE module hands its sources to everything that links it. They are taken away here, so that the module
 # targets pass on nothing but their flags and libraries.
 foreach(module IN LISTS juce_modules)

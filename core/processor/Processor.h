@@ -82,7 +82,12 @@ public:
 
     bool isSpectrumEnabled() const override { return synthAnalyser != nullptr; }
     void setProcessingSuspended (bool shouldSuspend) override { suspendProcessing (shouldSuspend); }
-    bool isProcessingSuspended() const override { return isSuspended(); }
+    /** JUCE keeps the flag in a plain bool, which only its writers' lock makes safe to read from another thread. */
+    bool isProcessingSuspended() const override
+    {
+        const juce::ScopedLock lock (getCallbackLock());
+        return isSuspended();
+    }
 
     // juce::VSTCallbackHandler
     juce::pointer_sized_int handleVstManufacturerSpecific (juce::int32 index, juce::pointer_sized_int value, void* data,

@@ -5,6 +5,7 @@
 #include "core/processor/ProcessorInterface.h"
 #include "library/folders/FileManager.h"
 #include "library/folders/SafeFiles.h"
+#include "library/folders/UntrustedXml.h"
 
 namespace
 {
@@ -79,7 +80,8 @@ void OMB_ModelManager::fillNewStore()
 
 void OMB_ModelManager::restoreFromFile()
 {
-    if (const auto document = juce::parseXML (getSettingsFile()))
+    // A file that is damaged, or nested deeply enough to exhaust the parser, is no file.
+    if (const auto document = omb::parseUntrustedXml (getSettingsFile().loadFileAsString().toStdString()))
         savedSettings.restoreFromXml (*document);
 
     if (getInteger (Setting::spectrum) == 0)

@@ -9,59 +9,6 @@ namespace
 constexpr std::string_view magic = "VC2!";
 constexpr size_t headerSize = 8;
 constexpr juce::int64 maxFileSize = 64 << 20;
-constexpr int maxDepth = 32;
-
-enum class Tag
-{
-    opening,
-    closing,
-    empty,
-    refused
-};
-
-/** Reads from behind a '<' to behind its '>'. */
-Tag readTag (juce::String::CharPointerType& text)
-{
-    const auto first = *text;
-    juce::juce_wchar quote = 0, previous = 0;
-
-    // Behind "<!" entities are defined, which can expand without end.
-    while (first != '!' && *text != 0 && *text != '<')
-    {
-        const auto character = text.getAndAdvance();
-
-        if (character == quote)
-            quote = 0;
-        else if (quote == 0 && (character == '"' || character == '\''))
-            quote = character;
-        else if (quote == 0 && character == '>')
-            return first == '/' ? Tag::closing : (previous == '/' || previous == '?' ? Tag::empty : Tag::opening);
-
-        previous = character;
-    }
-
-    return Tag::refused;
-}
-
-/** JUCE's parser calls itself for every level of a document, until the stack runs out. */
-bool isShallow (const juce::String& document)
-{
-    int depth = 0;
-
-    for (auto text = document.getCharPointer(); ! text.isEmpty();)
-    {
-        if (text.getAndAdvance() != '<')
-            continue;
-
-        const auto tag = readTag (text);
-        depth += tag == Tag::opening ? 1 : (tag == Tag::closing ? -1 : 0);
-
-        if (tag == Tag::refused || depth < 0 || depth > maxDepth)
-            return false;
-    }
-
-    return true;
-}
 } // namespace
 
 juce::MemoryBlock wrapXml (const juce::XmlElement& document)
@@ -88,17 +35,6 @@ std::string_view unwrapText (const void* data, size_t size)
         return {};
 
     return bytes.substr (headerSize, static_cast<size_t> (length));
-}
-
-std::unique_ptr<juce::XmlElement> parseUntrustedXml (std::string_view utf8)
-{
-    const auto length = static_cast<int> (utf8.size());
-
-    if (utf8.empty() || ! juce::CharPointer_UTF8::isValidString (utf8.data(), length))
-        return nullptr;
-
-    const auto text = juce::String::fromUTF8 (utf8.data(), length);
-    return isShallow (text) ? juce::parseXML (text) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> unwrapXml (const void* data, size_t size)

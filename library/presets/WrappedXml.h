@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/folders/UntrustedXml.h"
+
 #include <juce_core/juce_core.h>
 
 /** Presets, the host's state and a pack's manifest are all XML inside JUCE's binary wrapper. */
@@ -9,9 +11,6 @@ juce::MemoryBlock wrapXml (const juce::XmlElement&);
 
 /** The text inside a wrapper, as a view of the same bytes. Empty for anything else. */
 std::string_view unwrapText (const void* data, size_t size);
-
-/** Null for text that is damaged, or that is made to exhaust the parser. */
-std::unique_ptr<juce::XmlElement> parseUntrustedXml (std::string_view utf8);
 
 std::unique_ptr<juce::XmlElement> unwrapXml (const void* data, size_t size);
 

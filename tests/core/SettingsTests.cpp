@@ -26,8 +26,13 @@ TEST (Settings, FirstRunLeavesTheDefaultsAndItsMark)
 
 TEST (Settings, AnOldOrDamagedFileIsCompleted)
 {
-    for (const auto* text : { "not xml", R"(<settings><VALUE name="spectrum_setting" val="abc"/>
-                                                      <VALUE name="dovix_wrap_on" val="n/a"/></settings>)" })
+    // The last is nested deeply enough to exhaust a parser that calls itself for each level.
+    const juce::String damaged[] { "not xml",
+                                   R"(<settings><VALUE name="spectrum_setting" val="abc"/>
+                                                <VALUE name="dovix_wrap_on" val="n/a"/></settings>)",
+                                   "<settings>" + juce::String::repeatedString ("<a>", 200000) };
+
+    for (const auto& text : damaged)
     {
         writeSettingsFile (text);
         Instrument instrument;

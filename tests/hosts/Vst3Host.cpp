@@ -9,6 +9,7 @@
 #include <pluginterfaces/vst/ivstparameterchanges.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -18,6 +19,13 @@
     #include <windows.h>
 #else
     #include <dlfcn.h>
+#endif
+
+#ifdef __linux__
+    #include <pluginterfaces/gui/iplugview.h>
+
+    #include <X11/Xlib.h>
+    #include <poll.h>
 #endif
 
 using namespace Steinberg;
@@ -323,3 +331,142 @@ void Vst3Host::setState (const std::string& state)
     stream.bytes = state;
     require (instance->component->setState (&stream) == kResultOk, "take its state");
 }
+
+#ifdef __linux__
+namespace
+{
+/** The window's frame and the host's run loop, which a plug-in's editor needs on Linux. */
+struct Frame final : IPlugFrame, Linux::IRunLoop
+{
+    tresult PLUGIN_API queryInterface (const TUID id, void** result) override
+    {
+        if (FUnknownPrivate::iidEqual (id, Linux::IRunLoop_iid))
+        {
+            *result = static_cast<Linux::IRunLoop*> (this);
+            return kResultOk;
+        }
+
+        if (FUnknownPrivate::iidEqual (id, IPlugFrame_iid) || FUnknownPrivate::iidEqual (id, FUnknown_iid))
+        {
+            *result = static_cast<IPlugFrame*> (this);
+            return kResultOk;
+        }
+
+        *result = nullptr;
+        return kNoInterface;
+    }
+
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
+
+    tresult PLUGIN_API resizeView (IPlugView* view, ViewRect* size) override { return view->onSize (size); }
+
+    tresult PLUGIN_API registerEventHandler (Linux::IEventHandler* handler, Linux::FileDescriptor fd) override
+    {
+        handlers.emplace_back (handler, fd);
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API unregisterEventHandler (Linux::IEventHandler* handler) override
+    {
+        std::erase_if (handlers, [handler] (const auto& entry) { return entry.first == handler; });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API registerTimer (Linux::ITimerHandler* handler, Linux::TimerInterval milliseconds) override
+    {
+        timers.push_back ({ handler, std::chrono::milliseconds (milliseconds), Clock::now() });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API unregisterTimer (Linux::ITimerHandler* handler) override
+    {
+        std::erase_if (timers, [handler] (const auto& timer) { return timer.handler == handler; });
+        return kResultOk;
+    }
+
+    /** Calls whatever is due, for that long. A handler may unregister itself, so each is looked up afresh. */
+    void run (int milliseconds)
+    {
+        const auto end = Clock::now() + std::chrono::milliseconds (milliseconds);
+
+        while (Clock::now() < end)
+        {
+            std::vector<pollfd> watched;
+
+            for (const auto& [handler, fd] : handlers)
+                watched.push_back ({ fd, POLLIN, 0 });
+
+            poll (watched.data(), watched.size(), 5);
+
+            for (const auto& descriptor : watched)
+                if ((descriptor.revents & POLLIN) != 0)
+                    for (const auto& [handler, fd] : std::vector (handlers))
+                        if (fd == descriptor.fd)
+                            handler->onFDIsSet (fd);
+
+            for (size_t i = 0; i < timers.size(); ++i)
+            {
+                if (Clock::now() - timers[i].last >= timers[i].interval)
+                {
+                    timers[i].last = Clock::now();
+                    timers[i].handler->onTimer();
+                }
+            }
+        }
+    }
+
+    using Clock = std::chrono::steady_clock;
+
+    struct Timer
+    {
+        Linux::ITimerHandler* handler;
+        std::chrono::milliseconds interval;
+        Clock::time_point last;
+    };
+
+    std::vector<std::pair<Linux::IEventHandler*, Linux::FileDescriptor>> handlers;
+    std::vector<Timer> timers;
+};
+} // namespace
+
+int Vst3Host::showEditor (int milliseconds)
+{
+    Owned<IPlugView> view (instance->controller->createView (Vst::ViewType::kEditor));
+    require (view != nullptr, "make its editor");
+    require (view->isPlatformTypeSupported (kPlatformTypeX11EmbedWindowID) == kResultTrue, "use an X11 window");
+
+    ViewRect size;
+    require (view->getSize (&size) == kResultOk && size.getWidth() > 0 && size.getHeight() > 0, "give its size");
+
+    auto* display = XOpenDisplay (nullptr);
+    require (display != nullptr, "find a screen");
+    const auto window =
+        XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, static_cast<unsigned> (size.getWidth()),
+                             static_cast<unsigned> (size.getHeight()), 0, 0, 0);
+    XMapWindow (display, window);
+    XSync (display, False);
+
+    Frame frame;
+    view->setFrame (&frame);
+    const auto attached = view->attached (reinterpret_cast<void*> (window), kPlatformTypeX11EmbedWindowID) == kResultOk;
+    frame.run (milliseconds);
+
+    Window root, parent, *children = nullptr;
+    unsigned numChildren = 0;
+    XQueryTree (display, window, &root, &parent, &children, &numChildren);
+    XFree (children);
+
+    if (attached)
+        view->removed();
+
+    view->setFrame (nullptr);
+    view.reset();
+    frame.run (100);
+
+    XDestroyWindow (display, window);
+    XCloseDisplay (display);
+    require (attached, "open its editor");
+    return static_cast<int> (numChildren);
+}
+#endif

@@ -36,6 +36,12 @@ public:
     std::string getState() const;
     void setState (const std::string&);
 
+#ifdef __linux__
+    /** Opens the editor in an X11 window of the host's, runs the plug-in's events and timers for that long, and closes
+        it again. Answers how many windows the editor put into the host's. */
+    int showEditor (int milliseconds);
+#endif
+
 private:
     struct Instance;
     std::unique_ptr<Instance> instance;

@@ -61,3 +61,17 @@ TEST_F (Vst3, PlaysFollowsAutomationAndComesBackFromItsState)
     restored.setState (original.getState());
     EXPECT_LT (maxDifference (play (restored), sound), 1.0e-4);
 }
+
+#ifdef __linux__
+TEST_F (Vst3, OpensItsEditorInTheHostsWindowAndClosesItAgain)
+{
+    Vst3Host host (BRONTAL_VST3_PATH);
+
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ (host.showEditor (1000), 1);
+
+    // And plays on without it.
+    host.noteOn (lowA);
+    EXPECT_GT (measurePeak (host.render (second / 2)), 0.1);
+}
+#endif

@@ -128,14 +128,19 @@ TEST_F (Recorder, DisarmingDropsATakeUnderWayAndClearingDropsTheLastOneToo)
 {
     const auto finished = recordOneChunk (36);
 
-    for (const auto stop : { &OMB_AudioFileRender::toggleRecording, &OMB_AudioFileRender::cancel })
+    // Not through pointers to the members, whose calls GCC's sanitizers misread.
+    for (const auto cancel : { false, true })
     {
         EXPECT_TRUE (finished.exists());
         recorder.toggleRecording();
         announce (soundStarted, 40);
         ASSERT_TRUE (recorder.isWriting());
 
-        (recorder.*stop)();
+        if (cancel)
+            recorder.cancel();
+        else
+            recorder.toggleRecording();
+
         EXPECT_FALSE (recorder.isWriting());
         announce (soundStopped);
         announce (soundStarted, 41);

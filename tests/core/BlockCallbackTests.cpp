@@ -1,0 +1,160 @@
+#include "library/recording/AudioFileRender.h"
+#include "library/samples/Sample.h"
+#include "tests/support/AllocationWatch.h"
+#include "tests/support/AudioFiles.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/OpenEditor.h"
+#include "tests/support/TriodeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+/** Counts the edges at which the callback may allocate: a sound starting or stopping, which also opens or closes a
+    take. Called on the audio thread, and allocates nothing. */
+struct SoundEdges : OMB_MessageListener
+{
+    void onMessage (const OMB_Message& message) override
+    {
+        if (message.type == MessageType::soundStarted || message.type == MessageType::soundStopped)
+            ++count;
+    }
+
+    int count = 0;
+};
+
+/** Where each parameter is in a block: a triangle of its own period, so that every switch and type comes round. */
+float automatedValue (int parameter, int block)
+{
+    const auto period = 23 + (parameter * 7) % 61;
+    const auto phase = static_cast<float> ((block + parameter * 13) % period) / static_cast<float> (period);
+    return phase < 0.5f ? 2.0f * phase : 2.0f - 2.0f * phase;
+}
+
+struct HeapUse
+{
+    int quietBlocks = 0, firstBlock = -1, calls = 0;
+};
+
+/** Plays legato steps, each of which retriggers or glides, strikes the held note again, bends, and moves every
+    parameter as a host's wrapper does on the audio thread. Blocks in which a sound starts or stops are not counted. */
+HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int numBlocks)
+{
+    constexpr int blockSize = 256;
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    midi.ensureSize (1024);
+    HeapUse use;
+    int note = 40;
+
+    for (int block = 0; block < numBlocks; ++block)
+    {
+        midi.clear();
+
+        if (block % 6 == 0)
+        {
+            const auto next = 30 + (note * 7 + 5) % 40;
+            midi.addEvent (juce::MidiMessage::noteOn (1, next, static_cast<juce::uint8> (60 + block % 60)), 17);
+            midi.addEvent (juce::MidiMessage::noteOff (1, note), 90);
+            note = next;
+        }
+        else if (block % 6 == 3)
+        {
+            midi.addEvent (juce::MidiMessage::noteOn (1, note, juce::uint8 { 100 }), 200);
+        }
+
+        midi.addEvent (juce::MidiMessage::pitchWheel (1, (block * 301) % 16384), 128);
+
+        const auto edgesBefore = edges.count;
+        int calls = 0;
+
+        {
+            const AllocationWatch watch;
+            const auto& parameters = processor.getParameters();
+
+            for (size_t index = 0; index < parameters.size(); ++index)
+            {
+                const auto value = automatedValue (static_cast<int> (index), block);
+                parameters[index]->setValue (value);
+                parameters[index]->sendValueChangedMessageToListeners (value);
+            }
+
+            processor.processBlock (buffer, midi);
+            calls = watch.count();
+        }
+
+        if (edges.count != edgesBefore)
+            continue;
+
+        ++use.quietBlocks;
+
+        if (calls > 0 && use.firstBlock < 0)
+            use = { use.quietBlocks, block, calls };
+    }
+
+    return use;
+}
+} // namespace
+
+TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
+{
+    if (! AllocationWatch::isAvailable())
+        GTEST_SKIP() << "The sanitizers replace the allocator.";
+
+    // The watch sees both the C library's allocator and the language's.
+    {
+        int calls = 0;
+        void* volatile escaped = nullptr;
+
+        {
+            const AllocationWatch watch;
+            escaped = std::malloc (16);
+            std::free (escaped);
+            escaped = new int (1);
+            delete static_cast<int*> (escaped);
+            calls = watch.count();
+        }
+
+        ASSERT_EQ (calls, 4);
+    }
+
+    constexpr int numBlocks = 800;
+    installTriodeTables();
+
+    for (const auto withEditorAndTake : { false, true })
+    {
+        SCOPED_TRACE (withEditorAndTake ? "with the editor open and a take recording" : "alone");
+        OpenEditor app;
+        auto& processor = app.instrument.processor;
+        app.instrument.engine().loadSampleIntoSampler (makeSample ({ makeSine (55.0, 48000.0, 24000, 0.8) }, 33),
+                                                       false);
+
+        if (withEditorAndTake)
+            processor.getAudioFileRender().toggleRecording();
+        else
+            app.close();
+
+        SoundEdges edges;
+        const MessageSubscription subscription (app.instrument.engine(), edges, Delivery::synchronous);
+
+        // The audio thread is never the message thread, which meanwhile draws the editor.
+        HeapUse use;
+        std::atomic<bool> done { false };
+        std::thread audio (
+            [&]
+            {
+                use = playAndAutomate (processor, edges, numBlocks);
+                done = true;
+            });
+
+        const auto finished = runMessageLoopUntil ([&] { return done.load(); });
+        audio.join();
+        ASSERT_TRUE (finished);
+
+        EXPECT_EQ (use.firstBlock, -1) << use.calls << " calls to the heap in block " << use.firstBlock;
+        EXPECT_GT (use.quietBlocks, numBlocks * 9 / 10);
+        EXPECT_EQ (withEditorAndTake, processor.getAudioFileRender().isWriting());
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+/** Counts what the current thread takes from and gives back to the heap while one of these lives: malloc, calloc,
+    realloc, free and their aligned kin, and every form of operator new and delete. Other threads are not counted.
+
+    The sanitizers bring allocators of their own, so under them nothing is counted and isAvailable is false.
+*/
+class AllocationWatch
+{
+public:
+    AllocationWatch();
+    ~AllocationWatch();
+
+    /** Calls since the watch began. */
+    int count() const;
+
+    static bool isAvailable();
+
+private:
+    const int before;
+};
