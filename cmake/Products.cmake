@@ -39,6 +39,9 @@ juce_add_plugin(Brontal
     PRODUCT_NAME Brontal
     DESCRIPTION "Bass instrument"
     COMPANY_NAME OMB
+    # Hosts show these; the formats take the address as a link, so it needs its scheme.
+    COMPANY_WEBSITE ${BRONTAL_HOME_URL}
+    COMPANY_EMAIL mailto:${BRONTAL_SUPPORT_ADDRESS}
     BUNDLE_ID org.example.omb.brontal
     PLUGIN_MANUFACTURER_CODE Ombx
     PLUGIN_CODE Brnt

@@ -317,6 +317,17 @@ std::span<const float> Lv2Plugin::getOutput (int channel) const
     return instance->outputs.at (static_cast<std::size_t> (channel));
 }
 
+Lv2Plugin::Maker Lv2Plugin::getMaker() const
+{
+    using Node = Owned<LilvNode, lilv_node_free>;
+    const auto toText = [] (const Node& node) { return node != nullptr ? lilv_node_as_string (node.get()) : ""; };
+    const auto* plugin = instance->plugin;
+
+    return { toText (Node (lilv_plugin_get_author_name (plugin))),
+             toText (Node (lilv_plugin_get_author_email (plugin))),
+             toText (Node (lilv_plugin_get_author_homepage (plugin))) };
+}
+
 int Lv2Plugin::getLatency() const
 {
     const auto* port = lilv_plugin_get_port_by_designation (

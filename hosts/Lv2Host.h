@@ -39,12 +39,19 @@ public:
         std::string label;
     };
 
+    /** Who made the plug-in, as hosts show it. */
+    struct Maker
+    {
+        std::string name, email, homepage;
+    };
+
     using MidiMessage = std::array<std::uint8_t, 3>;
 
     Lv2Plugin (Lv2Host&, const std::string& uri, double sampleRate, int maxBlockSize);
     ~Lv2Plugin();
 
     std::vector<Parameter> getParameters() const;
+    Maker getMaker() const;
 
     /** Takes effect at the start of the next block. */
     void setParameter (const std::string& id, float value);

@@ -50,6 +50,15 @@ TEST_F (Lv2, ShowsEveryParameterUnderItsKey)
     EXPECT_EQ (original.getLatency(), 480);
 }
 
+TEST_F (Lv2, NamesItsMakerWithAddressesThatHostsCanOpen)
+{
+    // An empty address would name the bundle's own file.
+    const auto maker = original.getMaker();
+    EXPECT_EQ (maker.name, "OMB");
+    EXPECT_TRUE (maker.homepage.starts_with ("https://")) << maker.homepage;
+    EXPECT_TRUE (maker.email.starts_with ("mailto:")) << maker.email;
+}
+
 TEST_F (Lv2, PlaysFollowsAutomationAndComesBackFromItsState)
 {
     // An octave up.

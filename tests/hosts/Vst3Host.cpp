@@ -242,6 +242,13 @@ Vst3Host::Vst3Host (const std::filesystem::path& module) : instance (std::make_u
     plugin.processor->setProcessing (true);
 }
 
+Vst3Host::Maker Vst3Host::getMaker() const
+{
+    PFactoryInfo info;
+    require (instance->factory->getFactoryInfo (&info) == kResultOk, "name its maker");
+    return { info.vendor, info.email, info.url };
+}
+
 Vst3Host::~Vst3Host()
 {
     auto& plugin = *instance;

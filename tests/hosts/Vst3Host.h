@@ -19,11 +19,18 @@ public:
         bool automatable;
     };
 
+    /** Who made the plug-in, as the module's factory tells hosts. */
+    struct Maker
+    {
+        std::string name, email, homepage;
+    };
+
     /** Takes the module inside the bundle. */
     explicit Vst3Host (const std::filesystem::path& module);
     ~Vst3Host();
 
     std::vector<Parameter> getParameters() const;
+    Maker getMaker() const;
     int getLatency() const;
 
     /** These take effect at the start of the next render. */

@@ -42,6 +42,14 @@ TEST_F (Vst3, ShowsEveryParameterUnderAnIdAndANameOfItsOwn)
     EXPECT_EQ (host.getLatency(), 480);
 }
 
+TEST_F (Vst3, NamesItsMakerWithAddressesThatHostsCanOpen)
+{
+    const auto maker = Vst3Host (BRONTAL_VST3_PATH).getMaker();
+    EXPECT_EQ (maker.name, "OMB");
+    EXPECT_TRUE (maker.homepage.starts_with ("https://")) << maker.homepage;
+    EXPECT_TRUE (maker.email.starts_with ("mailto:")) << maker.email;
+}
+
 TEST_F (Vst3, PlaysFollowsAutomationAndComesBackFromItsState)
 {
     Vst3Host original (BRONTAL_VST3_PATH), restored (BRONTAL_VST3_PATH);
