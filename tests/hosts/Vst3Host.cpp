@@ -446,6 +446,10 @@ int Vst3Host::showEditor (int milliseconds)
     ViewRect size;
     require (view->getSize (&size) == kResultOk && size.getWidth() > 0 && size.getHeight() > 0, "give its size");
 
+    // As hosts do, keep Xlib from ending the process over a request about a window that has just closed; the
+    // plug-in's own connection to the server relies on that too.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
     auto* display = XOpenDisplay (nullptr);
     require (display != nullptr, "find a screen");
     const auto window =
