@@ -16,6 +16,12 @@ struct HostSetup
     int blockSize;
 };
 
+// Names each case in the test list, which would otherwise show the struct's bytes, padding included.
+[[maybe_unused]] void PrintTo (const HostSetup& setup, std::ostream* out)
+{
+    *out << juce::roundToInt (setup.sampleRate) << "Hz_blocks_of_" << setup.blockSize;
+}
+
 class AnySound : public testing::TestWithParam<HostSetup>
 {
 protected:
