@@ -1,6 +1,7 @@
 #include "dsp/distortion/circuits/CircuitCrossfader.h"
 #include "dsp/distortion/circuits/DiodeClipperCircuit.h"
 #include "dsp/distortion/circuits/StateSpaceCircuit.h"
+#include "tests/dsp/distortion/StepByStep.h"
 #include "tests/support/Signals.h"
 
 #include <gtest/gtest.h>
@@ -304,18 +305,7 @@ TEST (DiodeClipperCircuit, FollowsTheCircuitStepByStep)
 {
     CircuitCrossfader<DiodeClipperCircuit> circuit;
     StepByStepOver reference;
-    const auto input = makeSine (110.0, circuitRate, circuitRate / 5, 0.8);
-    Signal expected, output;
-
-    for (size_t i = 0; i < input.size(); ++i)
-    {
-        const auto drive = i < input.size() / 2 ? 0.7f : 1.0f, crunch = i < input.size() / 2 ? 0.3f : 0.9f;
-        expected.push_back (reference.process (input[i], drive, crunch));
-        output.push_back (circuit.processSample ({ input[i], 0.0f }, drive, crunch, circuitRate)[0]);
-    }
-
-    EXPECT_GT (measurePeak (expected), 0.1);
-    EXPECT_LT (maxDifference (output, expected), 1.0e-6);
+    expectToFollowStepByStep (circuit, reference, 0.3f, 0.9f);
 }
 
 namespace
@@ -417,18 +407,7 @@ TEST (StateSpaceCircuit, FollowsTheCircuitStepByStep)
 {
     CircuitCrossfader<StateSpaceCircuit> circuit;
     StepByStepGrunge reference;
-    const auto input = makeSine (110.0, circuitRate, circuitRate / 5, 0.8);
-    Signal expected, output;
-
-    for (size_t i = 0; i < input.size(); ++i)
-    {
-        const auto drive = i < input.size() / 2 ? 0.7f : 1.0f, crunch = i < input.size() / 2 ? 0.6f : 0.95f;
-        expected.push_back (reference.process (input[i], drive, crunch));
-        output.push_back (circuit.processSample ({ input[i], 0.0f }, drive, crunch, circuitRate)[0]);
-    }
-
-    EXPECT_GT (measurePeak (expected), 0.1);
-    EXPECT_LT (maxDifference (output, expected), 1.0e-6);
+    expectToFollowStepByStep (circuit, reference, 0.6f, 0.95f);
 }
 
 namespace

@@ -1,6 +1,7 @@
 #include "dsp/distortion/circuits/CircuitCrossfader.h"
 #include "dsp/distortion/circuits/TriodeCircuit.h"
 #include "dsp/distortion/circuits/TriodeTableFormat.h"
+#include "tests/dsp/distortion/StepByStep.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Signals.h"
 #include "tests/support/TemporaryLibrary.h"
@@ -217,16 +218,5 @@ TEST (Triode, FollowsTheCircuitStepByStep)
     ASSERT_NE (loader.getRestingStage(), nullptr);
     StepByStepTube reference (*loader.getRestingStage());
 
-    const auto input = makeSine (110.0, circuitRate, circuitRate / 5, 0.8);
-    Signal expected, output;
-
-    for (size_t i = 0; i < input.size(); ++i)
-    {
-        const auto drive = i < input.size() / 2 ? 0.7f : 1.0f, crunch = i < input.size() / 2 ? 0.3f : 0.9f;
-        expected.push_back (reference.process (input[i], drive, crunch));
-        output.push_back (circuit.processSample ({ input[i], 0.0f }, drive, crunch, circuitRate)[0]);
-    }
-
-    EXPECT_GT (measurePeak (expected), 0.1);
-    EXPECT_LT (maxDifference (output, expected), 1.0e-6);
+    expectToFollowStepByStep (circuit, reference, 0.3f, 0.9f);
 }
