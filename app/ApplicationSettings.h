@@ -12,6 +12,9 @@ public:
     explicit ApplicationSettings (const juce::String& applicationName);
     ~ApplicationSettings() override;
 
+    /** Where it is kept, which depends on the system. */
+    const juce::File& getFile() const { return file; }
+
 private:
     void propertyChanged() override;
     void timerCallback() override;

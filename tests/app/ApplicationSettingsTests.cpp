@@ -5,12 +5,18 @@
 TEST (ApplicationSettings, ComeBackInEitherFormAndADamagedOrDeeplyNestedFileReadsAsNone)
 {
     const juce::String name ("Brontal Settings Test");
-    const auto file = juce::File ("~/.config/" + name).getChildFile (name + ".settings");
+    juce::File file;
 
     {
         ApplicationSettings settings (name);
         settings.setValue ("audioSetup", "<DEVICESETUP deviceType=\"JACK\"/>");
+        file = settings.getFile();
     }
+
+    ASSERT_TRUE (file.existsAsFile());
+#if JUCE_LINUX
+    EXPECT_EQ (file, juce::File ("~/.config/" + name).getChildFile (name + ".settings"));
+#endif
 
     EXPECT_EQ (ApplicationSettings (name).getValue ("audioSetup"), "<DEVICESETUP deviceType=\"JACK\"/>");
 

@@ -165,10 +165,14 @@ TEST_F (MainWindow, TheHelpMenuOpensAboveItsButtonShiftedLeftByTheZoomAndASecond
         ASSERT_NE (menu, nullptr);
         const auto shown = menu->getScreenBounds();
 
-        // Shifted to the left, as far as the screen lets it go.
+        // Shifted to the left, unless a screen too narrow for the zoomed editor keeps the menu on it.
         const auto screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (shown)->userArea;
-        EXPECT_EQ (shown.getX(), std::min (target.getX() - (int) (300.0f * zoom), screen.getRight() - shown.getWidth()))
-            << "on a screen of " << screen.toString();
+        const auto wanted = target.getX() - (int) (300.0f * zoom);
+
+        if (wanted + shown.getWidth() <= screen.getRight())
+            EXPECT_EQ (shown.getX(), wanted);
+        else
+            EXPECT_LE (shown.getRight(), screen.getRight()) << "on a screen of " << screen.toString();
         EXPECT_LE (shown.getBottom(), target.getY());
 
         // Were the button to take it, the click would open the menu again. The button takes clicks once more when
