@@ -100,10 +100,10 @@ HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int 
 
 TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
 {
-    if (! AllocationWatch::isAvailable())
+    if (! AllocationWatch::watchesNew())
         GTEST_SKIP() << "The sanitizers replace the allocator.";
 
-    // The watch sees both the C library's allocator and the language's.
+    // The watch sees the language's allocator, and the C library's where it can.
     {
         int calls = 0;
         void* volatile escaped = nullptr;
@@ -117,7 +117,7 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
             calls = watch.count();
         }
 
-        ASSERT_EQ (calls, 4);
+        ASSERT_EQ (calls, AllocationWatch::watchesMalloc() ? 4 : 2);
     }
 
     constexpr int numBlocks = 800;

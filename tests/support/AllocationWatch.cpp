@@ -4,12 +4,21 @@
 #include <cstdlib>
 #include <new>
 
+// The sanitizers bring allocators of their own. Only the GNU C library lets a program take over malloc for the shared
+// libraries as well; operator new and delete can be replaced everywhere.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    #define BRONTAL_WATCH_ALLOCATIONS 0
+    #define BRONTAL_WATCH_NEW 0
+    #define BRONTAL_WATCH_MALLOC 0
 #elif defined(__GLIBC__)
-    #define BRONTAL_WATCH_ALLOCATIONS 1
+    #define BRONTAL_WATCH_NEW 1
+    #define BRONTAL_WATCH_MALLOC 1
+#elif defined(_WIN32)
+    #define BRONTAL_WATCH_NEW 1
+    #define BRONTAL_WATCH_MALLOC 0
+    #include <malloc.h>
 #else
-    #define BRONTAL_WATCH_ALLOCATIONS 0
+    #define BRONTAL_WATCH_NEW 0
+    #define BRONTAL_WATCH_MALLOC 0
 #endif
 
 namespace
@@ -40,12 +49,17 @@ int AllocationWatch::count() const
     return calls - before;
 }
 
-bool AllocationWatch::isAvailable()
+bool AllocationWatch::watchesNew()
 {
-    return BRONTAL_WATCH_ALLOCATIONS != 0;
+    return BRONTAL_WATCH_NEW != 0;
 }
 
-#if BRONTAL_WATCH_ALLOCATIONS
+bool AllocationWatch::watchesMalloc()
+{
+    return BRONTAL_WATCH_MALLOC != 0;
+}
+
+#if BRONTAL_WATCH_MALLOC
 
     // The C library's own allocator, behind the public names that this file takes over for the whole program: exported,
     // so that the shared libraries call them too.
@@ -116,14 +130,49 @@ extern "C"
 
 namespace
 {
+void* takeFromHeap (std::size_t size, std::size_t alignment)
+{
+    return alignment > alignof (std::max_align_t) ? __libc_memalign (alignment, size) : __libc_malloc (size);
+}
+
+void giveBackToHeap (void* block, std::size_t) noexcept
+{
+    __libc_free (block);
+}
+} // namespace
+
+#elif BRONTAL_WATCH_NEW
+
+namespace
+{
+// What operator new would have used, as malloc itself is not watched here.
+void* takeFromHeap (std::size_t size, std::size_t alignment)
+{
+    return alignment > alignof (std::max_align_t) ? _aligned_malloc (size, alignment) : std::malloc (size);
+}
+
+void giveBackToHeap (void* block, std::size_t alignment) noexcept
+{
+    if (alignment > alignof (std::max_align_t))
+        _aligned_free (block);
+    else
+        std::free (block);
+}
+} // namespace
+
+#endif
+
+#if BRONTAL_WATCH_NEW
+
+namespace
+{
 void* allocate (std::size_t size, std::size_t alignment = 0)
 {
     noteCall();
 
     for (;;)
     {
-        if (auto* block = alignment > alignof (std::max_align_t) ? __libc_memalign (alignment, size)
-                                                                 : __libc_malloc (size == 0 ? 1 : size))
+        if (auto* block = takeFromHeap (size == 0 ? 1 : size, alignment))
             return block;
 
         if (auto handler = std::get_new_handler())
@@ -133,12 +182,12 @@ void* allocate (std::size_t size, std::size_t alignment = 0)
     }
 }
 
-void release (void* block) noexcept
+void release (void* block, std::size_t alignment = 0) noexcept
 {
     if (block != nullptr)
         noteCall();
 
-    __libc_free (block);
+    giveBackToHeap (block, alignment);
 }
 } // namespace
 
@@ -172,14 +221,14 @@ void operator delete (void* block) noexcept { release (block); }
 void operator delete[] (void* block) noexcept { release (block); }
 void operator delete (void* block, std::size_t) noexcept { release (block); }
 void operator delete[] (void* block, std::size_t) noexcept { release (block); }
-void operator delete (void* block, std::align_val_t) noexcept { release (block); }
-void operator delete[] (void* block, std::align_val_t) noexcept { release (block); }
-void operator delete (void* block, std::size_t, std::align_val_t) noexcept { release (block); }
-void operator delete[] (void* block, std::size_t, std::align_val_t) noexcept { release (block); }
+void operator delete (void* block, std::align_val_t alignment) noexcept { release (block, static_cast<std::size_t> (alignment)); }
+void operator delete[] (void* block, std::align_val_t alignment) noexcept { release (block, static_cast<std::size_t> (alignment)); }
+void operator delete (void* block, std::size_t, std::align_val_t alignment) noexcept { release (block, static_cast<std::size_t> (alignment)); }
+void operator delete[] (void* block, std::size_t, std::align_val_t alignment) noexcept { release (block, static_cast<std::size_t> (alignment)); }
 void operator delete (void* block, const std::nothrow_t&) noexcept { release (block); }
 void operator delete[] (void* block, const std::nothrow_t&) noexcept { release (block); }
-void operator delete (void* block, std::align_val_t, const std::nothrow_t&) noexcept { release (block); }
-void operator delete[] (void* block, std::align_val_t, const std::nothrow_t&) noexcept { release (block); }
+void operator delete (void* block, std::align_val_t alignment, const std::nothrow_t&) noexcept { release (block, static_cast<std::size_t> (alignment)); }
+void operator delete[] (void* block, std::align_val_t alignment, const std::nothrow_t&) noexcept { release (block, static_cast<std::size_t> (alignment)); }
 // clang-format on
 
 #endif
