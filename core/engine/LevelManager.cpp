@@ -93,18 +93,24 @@ void OMB_LevelManager_Veldo::pitchBend (int, int value)
 
 void OMB_LevelManager_Veldo::releaseNotesIfRequested()
 {
-    if (releaseRequested && releaseRequested.exchange (false))
+    if (releaseRequested == PendingRelease::none)
+        return;
+
+    if (const auto request = releaseRequested.exchange (PendingRelease::none); request != PendingRelease::none)
     {
-        keyboardFollow.releaseAllNotes();
+        using Order = OMB_KeyboardFollow::ReleaseOrder;
+        keyboardFollow.releaseAllNotes (request == PendingRelease::oldestFirst ? Order::oldestFirst
+                                                                               : Order::newestFirst);
         lastNote = noNote;
     }
 }
 
 void OMB_LevelManager_Veldo::setFruityLoopsMode (bool on)
 {
-    // In this order, no note that was struck under the old numbering can escape the release.
+    // In this order, no note that was struck under the old numbering can escape the release. The held notes are let
+    // go from the newest back, as their own note-offs would have.
     fruityLoopsMode = on;
-    allNotesOff();
+    releaseRequested = PendingRelease::newestFirst;
 }
 
 void OMB_LevelManager_Veldo::setBypassBlueEnvelopeSampler (bool on)

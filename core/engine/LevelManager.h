@@ -19,7 +19,7 @@ public:
     void noteOn (int channel, int note, float velocity, int sampleOffset) override;
     void noteOff (int channel, int note, float velocity, int sampleOffset) override;
     void pitchBend (int channel, int value) override;
-    void allNotesOff() override { releaseRequested = true; }
+    void allNotesOff() override { releaseRequested = PendingRelease::oldestFirst; }
     void render (OMB_AudioBuffer& host) override;
 
     void prepare (float sampleRate, int maxBlockSize) override;
@@ -60,5 +60,13 @@ private:
     static constexpr int noNote = -1;
     int lastNote = noNote;
     omb::Relaxed<bool> sounding, velocityEnabled, fruityLoopsMode;
-    std::atomic<bool> releaseRequested { false };
+    // A release of every held note that the audio thread is to make before its next event or chunk.
+    enum class PendingRelease
+    {
+        none,
+        oldestFirst,
+        newestFirst
+    };
+
+    std::atomic<PendingRelease> releaseRequested { PendingRelease::none };
 };

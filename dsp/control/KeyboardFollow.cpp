@@ -96,11 +96,10 @@ void OMB_KeyboardFollow::noteOff (int midiNote, int sampleOffset) noexcept
         retrigger (sampleOffset);
 }
 
-void OMB_KeyboardFollow::releaseAllNotes() noexcept
+void OMB_KeyboardFollow::releaseAllNotes (ReleaseOrder order) noexcept
 {
-    // The oldest first, so that the release keeps the pitch of the note that was playing.
     while (! heldNotes.isEmpty())
-        noteOff (heldNotes.oldest(), 0);
+        noteOff (order == ReleaseOrder::oldestFirst ? heldNotes.oldest() : heldNotes.newest(), 0);
 }
 
 bool OMB_KeyboardFollow::shouldRetrigger() const noexcept

@@ -39,8 +39,16 @@ public:
     void noteOn (int midiNote, int sampleOffset) noexcept;
     void noteOff (int midiNote, int sampleOffset) noexcept;
 
+    enum class ReleaseOrder
+    {
+        /** Keeps the pitch of the note that was playing through the release. */
+        oldestFirst,
+        /** Goes back through the held notes, as their own note-offs would. */
+        newestFirst
+    };
+
     /** Releases every held note at the start of the next chunk. */
-    void releaseAllNotes() noexcept;
+    void releaseAllNotes (ReleaseOrder = ReleaseOrder::oldestFirst) noexcept;
 
     void process (int numSamples) override;
 

@@ -188,6 +188,23 @@ TEST (KeyboardFollow, ANoteOffWithNothingHeldChangesNothing)
     EXPECT_EQ (rig.module.getCurrentNote(), 0);
 }
 
+TEST (KeyboardFollow, ReleasingEveryHeldNoteEndsOnTheOldestOrTheNewest)
+{
+    using Order = OMB_KeyboardFollow::ReleaseOrder;
+
+    for (const auto& [order, lastNote] : { std::pair { Order::oldestFirst, 60 }, std::pair { Order::newestFirst, 40 } })
+    {
+        FollowerRig rig;
+        rig.hold ({ 40, 50, 60 });
+        rig.module.releaseAllNotes (order);
+        rig.run (maxChunkSize);
+
+        EXPECT_EQ (rig.find (Gate::release).size(), 1u);
+        EXPECT_FALSE (rig.module.isGateActive());
+        EXPECT_EQ (rig.module.getCurrentNote(), lastNote);
+    }
+}
+
 TEST (KeyboardFollow, OneNoteOffEndsAnyNumberOfRepeatsOfItsNote)
 {
     FollowerRig rig;
