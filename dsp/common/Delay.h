@@ -23,8 +23,6 @@ public:
     /** For a line of one channel. The input and the output may be the same. */
     void process (const float* input, float* output, int numSamples) noexcept;
 
-    int getDelaySamples() const noexcept { return delaySamples; }
-
     float delaySeconds; ///< Taken up by the next prepare.
     bool bypassed = false;
 
