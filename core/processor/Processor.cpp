@@ -117,6 +117,13 @@ void VeldoAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSize
         engine->prepare (rate, maximumBlockSize);
     }
 
+    {
+        // However large the host's blocks, the callback renders them a chunk at a time, in buffers of this size.
+        const juce::ScopedLock noBlock (getCallbackLock());
+        chunk.setSize (2, maxChunkSize, false, true, true);
+        analyserChunk.setSize (1, maxChunkSize, false, true, true);
+    }
+
     audioFileRender->setSampleRate (rate);
     setLatencySamples (static_cast<int> (rate * latencySeconds));
 }

@@ -121,9 +121,9 @@ private:
 
     std::atomic<int> openEditors { 0 };
 
-    // The audio thread's own.
+    // The audio thread's own, sized in prepareToPlay: every block is cut into chunks of at most maxChunkSize.
     OMB_AudioBuffer chunk { 2, maxChunkSize };
-    OMB_AudioBuffer analyserChunk;
+    OMB_AudioBuffer analyserChunk { 1, maxChunkSize };
     bool fadeInPending = true;
     float lastTempo = -1.0f;
 
