@@ -28,7 +28,10 @@ test_windows() {
         -DCMAKE_FIND_ROOT_PATH="$PWD/build-windows/dependencies/prefix" \
         -DBRONTAL_BUILD_TESTS=ON -DBRONTAL_WARNINGS_AS_ERRORS=ON
     build build-windows
-    run_tests build-windows
+    # Wine hands the foreground from one process to another at its own pace, and JUCE closes a menu whose process has
+    # lost it, so a test that drives menus can lose one to a test beside it. Such a test gets a second run; a crash or
+    # a hang fails both.
+    run_tests build-windows --repeat until-pass:2
     compare_libraries build/Library build-windows/Library
 }
 
