@@ -8,10 +8,9 @@
 //     profiler
 
 #include "bench/Players.h"
+#include "bench/large-library/LargeLibrary.h"
 #include "core/engine/LevelManagerInterface.h"
-#include "library/presets/PresetDocument.h"
 #include "library/presets/PresetManager.h"
-#include "library/presets/WrappedXml.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
 #include "tools/InstalledLibrary.h"
@@ -201,19 +200,9 @@ void timeLoadingASample (const TemporaryFolder& scratch)
 void timeAPresetChange()
 {
     constexpr int numPresets = 2000;
-    auto document = omb::createDefaultPresetXml();
 
-    for (int i = 0; i < numPresets; ++i)
-    {
-        const auto name = "Preset " + juce::String (i).paddedLeft ('0', 4);
-        auto* info = document->getChildByName ("info");
-        info->setAttribute ("name", name);
-        info->setAttribute ("uuid", juce::Uuid().toString());
-        const auto file = libraryFile ("Patches/Bank " + juce::String (i % 20) + "/" + name + ".veld");
-
-        if (! omb::writeWrappedXml (file, *document))
-            throw std::runtime_error ("Could not write " + file.getFullPathName().toStdString());
-    }
+    if (! largeLibrary::addPresets (numPresets, {}))
+        throw std::runtime_error ("Could not write the presets");
 
     auto began = wallSeconds();
     InstrumentPlayer player ({ "", [] (VeldoAudioProcessor&) {} });
