@@ -24,6 +24,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<OMB_Module_DSP>> modules;
+
+    /** Those of the modules whose results can reach the output or a display. */
+    std::vector<OMB_Module_DSP*> heard;
 };
 
 /** One stage of the graph: the voice, or the output. The instrument is monophonic, so each has a single group. */

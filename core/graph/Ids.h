@@ -7,7 +7,7 @@
 enum class OMB_ModuleId
 {
     keyboardFollow = 0,
-    adsr1 = 1, ///< Runs, but is not cabled.
+    adsr1 = 1, ///< Cabled to nothing and shown nowhere, so it is not processed.
     adsr2 = 2, ///< The amplitude envelope.
     adsr3 = 3, ///< The pitch envelope.
     adsr4 = 4, ///< The filter envelope.

@@ -28,6 +28,27 @@ public:
         lowCut = low;
     }
 
+    /** Two sets with one response side by side, each giving what it would alone: while one waits for its last
+        output, the processor works on the other. The signals are filtered in place. */
+    static void process (const Response& response, CutFilters& first, std::array<float*, 2> firstSignals,
+                         CutFilters& second, std::array<float*, 2> secondSignals, int numSamples) noexcept
+    {
+        auto high1 = first.highCut, low1 = first.lowCut, high2 = second.highCut, low2 = second.lowCut;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const auto darkened1 = high1.processSample (response.highCut, { firstSignals[0][i], firstSignals[1][i] });
+            const auto darkened2 = high2.processSample (response.highCut, { secondSignals[0][i], secondSignals[1][i] });
+            low1.processSample (response.lowCut, darkened1).store (firstSignals[0][i], firstSignals[1][i]);
+            low2.processSample (response.lowCut, darkened2).store (secondSignals[0][i], secondSignals[1][i]);
+        }
+
+        first.highCut = high1;
+        first.lowCut = low1;
+        second.highCut = high2;
+        second.lowCut = low2;
+    }
+
     /** Whether silence at the inputs would leave everything as it is, and so needs no processing. */
     bool isAtRest() const noexcept { return highCut == Section() && lowCut == Section(); }
 

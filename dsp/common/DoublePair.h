@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #if defined(__SSE2__) || defined(_M_X64)
     #define BRONTAL_USE_SSE2 1
     #include <emmintrin.h>
@@ -85,6 +87,17 @@ public:
     bool operator== (const DoublePair& other) const noexcept
     {
         return left() == other.left() && right() == other.right();
+    }
+
+    /** Whether both values lie within this distance of zero; a NaN does not. */
+    bool isWithin (double limit) const noexcept
+    {
+#if BRONTAL_USE_SSE2
+        const auto magnitudes = _mm_andnot_pd (_mm_set1_pd (-0.0), lanes);
+        return _mm_movemask_pd (_mm_cmple_pd (magnitudes, _mm_set1_pd (limit))) == 3;
+#else
+        return std::abs (l) <= limit && std::abs (r) <= limit;
+#endif
     }
 
     /** Rounds both values to single precision. */

@@ -40,32 +40,47 @@ void OMB_ADSR::process (int numSamples)
 
     const auto shape = readShape();
     const auto level = normalised (Slot::level);
-    const auto shapesSampler = samplerEnvelopeMode.get();
     const auto numComputed = isAtRest (gates, numSamples, shape, level) ? 1 : numSamples;
+
+    // A smoothing that has arrived at its control stays there for the whole chunk.
+    if (envelope.getSmoothedSustain() == shape.sustain && smoothedLevel == level)
+        advance<true> (gates, direct, delayed, shape, level, numComputed);
+    else
+        advance<false> (gates, direct, delayed, shape, level, numComputed);
+
+    omb::holdLast (direct, numComputed, numSamples);
+    omb::holdLast (delayed, numComputed, numSamples);
+
+    delay.process (delayed, delayed, numSamples);
+    publishState();
+}
+
+template <bool smoothingHasArrived>
+void OMB_ADSR::advance (const float* gates, float* direct, float* delayed, const Envelope::Shape& shape, float level,
+                        int numSamples) noexcept
+{
+    const auto shapesSampler = samplerEnvelopeMode.get();
 
     // Copies, which stay in registers: for all the compiler knows, writing a sample could change a member.
     auto running = envelope;
     auto gain = smoothedLevel;
 
-    for (int i = 0; i < numComputed; ++i)
+    for (int i = 0; i < numSamples; ++i)
     {
         const auto gate = toGate (gates[i]);
 
         if (gate == Gate::start)
             noteStartLevel = shapesSampler ? lastDelayedInput : 1.0f;
 
-        gain = Envelope::smooth (gain, level);
-        direct[i] = running.advance (gate, shape) * gain;
+        if constexpr (! smoothingHasArrived)
+            gain = Envelope::smooth (gain, level);
+
+        direct[i] = running.advance<smoothingHasArrived> (gate, shape) * gain;
         delayed[i] = lastDelayedInput = shapesSampler ? getSamplerEnvelope (running, level) : direct[i];
     }
 
     envelope = running;
     smoothedLevel = gain;
-    omb::holdLast (direct, numComputed, numSamples);
-    omb::holdLast (delayed, numComputed, numSamples);
-
-    delay.process (delayed, delayed, numSamples);
-    publishState();
 }
 
 Envelope::Shape OMB_ADSR::readShape() noexcept

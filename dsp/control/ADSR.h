@@ -56,6 +56,10 @@ private:
     void prepareModule() override;
     Envelope::Shape readShape() noexcept;
     bool isAtRest (const float* gates, int numSamples, const Envelope::Shape&, float level) const noexcept;
+
+    template <bool smoothingHasArrived>
+    void advance (const float* gates, float* direct, float* delayed, const Envelope::Shape&, float level,
+                  int numSamples) noexcept;
     void publishState() noexcept;
 
     Envelope envelope;

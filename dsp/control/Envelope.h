@@ -33,7 +33,12 @@ public:
 
     void reset (float sustain) noexcept;
 
-    /** Moves on by one sample and gives the new value. */
+    /** Moves on by one sample and gives the new value.
+
+        Once the smoothed sustain has arrived at the control it stays there, and its step, which would change nothing,
+        can be left out: with it goes the longer of the two chains of arithmetic that each sample waits for.
+    */
+    template <bool sustainHasArrived = false>
     float advance (Gate, const Shape&) noexcept;
 
     Stage getStage() const noexcept { return stage; }
@@ -67,9 +72,11 @@ inline float Envelope::smooth (float current, float target) noexcept
     return static_cast<float> (omb::approach<double> (current, target, smoothing));
 }
 
-inline float Envelope::advance (Gate gate, const Shape& shape) noexcept
+template <bool sustainHasArrived>
+float Envelope::advance (Gate gate, const Shape& shape) noexcept
 {
-    smoothedSustain = smooth (smoothedSustain, shape.sustain);
+    if constexpr (! sustainHasArrived)
+        smoothedSustain = smooth (smoothedSustain, shape.sustain);
 
     switch (gate)
     {

@@ -83,10 +83,15 @@ void OMB_TubeDistortion::process (int numSamples)
     glideWaveshaper();
     glideCorners();
 
+    // The meter's signal is shaped first, so that its filters can run beside those of the wet signal.
+    ChunkSamples left, right;
+    const Outputs sides { left.data(), right.data() };
+    shapeSides (inputs, sides, numSamples);
+
     // Even while it is switched off: its filters have to be in step with the note when it is switched on.
-    const auto trim = distort (type, inputs, results, numSamples);
+    const auto trim = distort (type, inputs, results, sides, numSamples);
     mixWithDry (type, trim, inputs, results, numSamples);
-    updateMeter (inputs, numSamples);
+    updateMeter (inputs, sides, numSamples);
 }
 
 float OMB_TubeDistortion::getDisplayValue (DisplayId id) const
@@ -121,32 +126,34 @@ CutFilters::Response OMB_TubeDistortion::designFilters (double lowCut, double hi
              .lowCut = ButterworthFilter::design (ButterworthFilter::Type::highPass, prewarp (lowCut)) };
 }
 
-void OMB_TubeDistortion::filter (CutFilters& filters, Outputs samples, int numSamples) const noexcept
+void OMB_TubeDistortion::filter (Outputs wet, Outputs sides, int numSamples) noexcept
 {
-    filters.process (response, { samples[0], samples[1] }, samples, numSamples);
+    CutFilters::process (response, mainFilters, wet, sideFilters, sides, numSamples);
 }
 
-float OMB_TubeDistortion::distort (Type type, Inputs inputs, Outputs wet, int numSamples) noexcept
+float OMB_TubeDistortion::distort (Type type, Inputs inputs, Outputs wet, Outputs sides, int numSamples) noexcept
 {
     const auto crunch = normalised (Slot::crunch);
     const auto upperHalfOfTone = 0.5f * crunch + 0.5f;
 
     switch (type)
     {
-        case Type::dark: runWaveshaper (inputs, wet, numSamples); return 0.88f;
-        case Type::over: runCircuit (diodeClipper, crunch, inputs, wet, numSamples); return 1.2f;
-        case Type::grunge: runCircuit (stateSpace, upperHalfOfTone, inputs, wet, numSamples); return 0.95f;
-        case Type::tube: runCircuit (triode, crunch, inputs, wet, numSamples); return 0.5f;
+        case Type::dark: runWaveshaper (inputs, wet, sides, numSamples); return 0.88f;
+        case Type::over: runCircuit (diodeClipper, crunch, inputs, wet, sides, numSamples); return 1.2f;
+        case Type::grunge: runCircuit (stateSpace, upperHalfOfTone, inputs, wet, sides, numSamples); return 0.95f;
+        case Type::tube: runCircuit (triode, crunch, inputs, wet, sides, numSamples); return 0.5f;
         case Type::none: break;
     }
 
     for (size_t c = 0; c < channels.size(); ++c)
         std::copy_n (inputs[c], numSamples, wet[c]);
 
+    sideFilters.process (response, { sides[0], sides[1] }, sides, numSamples);
+
     return 1.0f;
 }
 
-void OMB_TubeDistortion::runWaveshaper (Inputs inputs, Outputs wet, int numSamples) noexcept
+void OMB_TubeDistortion::runWaveshaper (Inputs inputs, Outputs wet, Outputs sides, int numSamples) noexcept
 {
     for (size_t c = 0; c < channels.size(); ++c)
     {
@@ -155,7 +162,7 @@ void OMB_TubeDistortion::runWaveshaper (Inputs inputs, Outputs wet, int numSampl
         rectifySoftly (wet[c], crunchSmoothed, numSamples);
     }
 
-    filter (mainFilters, wet, numSamples);
+    filter (wet, sides, numSamples);
 
     for (auto* samples : wet)
     {
@@ -165,7 +172,7 @@ void OMB_TubeDistortion::runWaveshaper (Inputs inputs, Outputs wet, int numSampl
 }
 
 template <typename Crossfader>
-void OMB_TubeDistortion::runCircuit (Crossfader& circuit, float crunch, Inputs inputs, Outputs wet,
+void OMB_TubeDistortion::runCircuit (Crossfader& circuit, float crunch, Inputs inputs, Outputs wet, Outputs sides,
                                      int numSamples) noexcept
 {
     const auto drive = normalised (Slot::drive);
@@ -177,7 +184,7 @@ void OMB_TubeDistortion::runCircuit (Crossfader& circuit, float crunch, Inputs i
         wet[1][i] = frame[1];
     }
 
-    filter (mainFilters, wet, numSamples);
+    filter (wet, sides, numSamples);
 }
 
 void OMB_TubeDistortion::mixWithDry (Type type, float trim, Inputs dry, Outputs wet, int numSamples) noexcept
@@ -200,18 +207,19 @@ void OMB_TubeDistortion::mixWithDry (Type type, float trim, Inputs dry, Outputs 
 }
 
 // The meter does not hear the chosen type but a plain soft clip, so the display moves alike for all of them.
-void OMB_TubeDistortion::updateMeter (Inputs inputs, int numSamples) noexcept
+void OMB_TubeDistortion::shapeSides (Inputs inputs, Outputs sides, int numSamples) const noexcept
 {
-    ChunkSamples left, right, sum {};
-    const Outputs sides { left.data(), right.data() };
-
     for (size_t c = 0; c < channels.size(); ++c)
     {
         Vectors::multiply (sides[c], inputs[c], real (Slot::drive) * channels[c].meterDrive, numSamples);
         clipSoftly (sides[c], numSamples);
     }
+}
 
-    filter (sideFilters, sides, numSamples);
+/** Takes the meter's signal as the filters left it. */
+void OMB_TubeDistortion::updateMeter (Inputs inputs, Outputs sides, int numSamples) noexcept
+{
+    ChunkSamples sum {};
 
     for (size_t c = 0; c < channels.size(); ++c)
     {

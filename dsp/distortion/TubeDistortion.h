@@ -86,17 +86,19 @@ private:
 
     void glideWaveshaper() noexcept;
     void glideCorners() noexcept;
-    void filter (CutFilters&, Outputs, int numSamples) const noexcept;
+    void filter (Outputs wet, Outputs sides, int numSamples) noexcept;
 
-    /** These write the wet signal. The first returns the trim that the type needs on top. */
-    float distort (Type, Inputs, Outputs, int numSamples) noexcept;
-    void runWaveshaper (Inputs, Outputs, int numSamples) noexcept;
+    /** These write the wet signal, and filter the meter's signal beside it. The first returns the trim that the type
+        needs on top. */
+    float distort (Type, Inputs, Outputs wet, Outputs sides, int numSamples) noexcept;
+    void runWaveshaper (Inputs, Outputs wet, Outputs sides, int numSamples) noexcept;
 
     template <typename Crossfader>
-    void runCircuit (Crossfader&, float crunch, Inputs, Outputs, int numSamples) noexcept;
+    void runCircuit (Crossfader&, float crunch, Inputs, Outputs wet, Outputs sides, int numSamples) noexcept;
 
     void mixWithDry (Type, float trim, Inputs, Outputs, int numSamples) noexcept;
-    void updateMeter (Inputs, int numSamples) noexcept;
+    void shapeSides (Inputs, Outputs sides, int numSamples) const noexcept;
+    void updateMeter (Inputs, Outputs sides, int numSamples) noexcept;
 
     std::array<Channel, 2> channels { { { Slot::dryWetCh0, 3.0f }, { Slot::dryWetCh1, 0.8f } } };
 

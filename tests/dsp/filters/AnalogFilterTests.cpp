@@ -212,7 +212,14 @@ struct StepByStepLadder
 
 TEST (AnalogFilter, FollowsTheLadderStepByStepOnALoudResonantSignal)
 {
-    for (const auto row : { 0, 1, 2 })
+    // The last is loud enough to take the ladder's plain step over the peaks of the wave, and its quicker step between.
+    constexpr struct
+    {
+        int row;
+        double amplitude;
+    } cases[] { { 0, 8.0 }, { 1, 8.0 }, { 2, 8.0 }, { 0, 4.0e10 }, { 2, 4.0e10 } };
+
+    for (const auto [row, amplitude] : cases)
     {
         FilterRig rig (300.0f, 0.9f);
         rig.setReal (ParameterId::filterType, static_cast<float> (row));
@@ -221,7 +228,7 @@ TEST (AnalogFilter, FollowsTheLadderStepByStepOnALoudResonantSignal)
 
         StepByStepLadder reference;
         reference.coefficient = StepByStepLadder::coefficientFor (300.0f, 1.0f / rate);
-        Signal expected, input = makeSine (110.0, rate, 64 * 200, 8.0);
+        Signal expected, input = makeSine (110.0, rate, 64 * 200, amplitude);
 
         // The envelope opens the cutoff by an octave halfway through.
         Signal modulation (input.size(), 0.0f);
@@ -239,6 +246,7 @@ TEST (AnalogFilter, FollowsTheLadderStepByStepOnALoudResonantSignal)
         rig.feed (In::cutoffMod, modulation);
         rig.run (static_cast<int> (input.size()));
 
-        EXPECT_LT (maxDifference (rig.output (Out::left), expected), 1.0e-6) << row;
+        EXPECT_LT (maxDifference (rig.output (Out::left), expected), 1.0e-7 * measurePeak (expected))
+            << row << " " << amplitude;
     }
 }
