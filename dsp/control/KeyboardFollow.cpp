@@ -216,18 +216,29 @@ void OMB_KeyboardFollow::writePitch (int numSamples) noexcept
     const auto isAtRest = glide.hasArrived() && omb::approach (smoothedBend, bendTarget, bendSmoothing) == smoothedBend;
     const auto numComputed = isAtRest ? 1 : numSamples;
 
+    // Copies, which stay in registers: for all the compiler knows, writing a sample could change a member.
+    auto running = glide;
+    auto bend = smoothedBend;
+    auto pitchWithBend = currentPitch;
+    auto progress = glideShape.get();
+
     for (int i = 0; i < numComputed; ++i)
     {
-        const auto position = glide.advance (glideStep, curve);
+        const auto position = running.advance (glideStep, curve);
 
         if (i == 0)
             chunkStartGlide = position;
 
-        smoothedBend = omb::approach (smoothedBend, bendTarget, bendSmoothing);
-        currentPitch = position.currentCv + smoothedBend;
-        pitch[i] = currentPitch + tuning;
-        glideShape = position.progress;
+        bend = omb::approach (bend, bendTarget, bendSmoothing);
+        pitchWithBend = position.currentCv + bend;
+        pitch[i] = pitchWithBend + tuning;
+        progress = position.progress;
     }
+
+    glide = running;
+    smoothedBend = bend;
+    currentPitch = pitchWithBend;
+    glideShape = progress;
 
     omb::holdLast (pitch, numComputed, numSamples);
 }

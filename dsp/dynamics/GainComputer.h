@@ -28,6 +28,9 @@ public:
 
     void applyLookAhead (float* reductions, int numSamples) noexcept;
 
+    /** Whether the last sample of the last chunk was reduced. */
+    bool isReducing() const noexcept { return gainReduction != 0.0f; }
+
 private:
     static double getReleaseShare (double seconds, double rate) noexcept;
     bool staysBelow (float decibels, const float* detector, int numSamples) noexcept;

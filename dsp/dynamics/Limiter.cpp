@@ -1,5 +1,6 @@
 #include "dsp/dynamics/Limiter.h"
 
+#include "dsp/common/ChunkMaths.h"
 #include "dsp/dynamics/DryWet.h"
 
 namespace
@@ -31,6 +32,9 @@ void OMB_Limiter::reset()
     activeSmoother.reset();
     smoothedThreshold = real (Slot::threshold);
     reductionHold = 0.0f;
+    quietSamples = 0;
+    // Each line holds its delay and a chunk.
+    quietEnough = static_cast<int> (GainComputer::lookAheadSeconds * sampleRate) + 2 * maxChunkSize;
     clearOutputs();
 }
 
@@ -42,7 +46,14 @@ void OMB_Limiter::process (int numSamples)
     Vectors::add (dry.data(), readInput (In::synth, numSamples), readInput (In::dovix, numSamples), numSamples);
     Vectors::add (dry.data(), readInput (In::sampler, numSamples), numSamples);
 
+    const auto isSilent = omb::isSilent (dry.data(), numSamples);
+
+    // A widener has memories of its own, longer than the limiter's.
+    if (isSilent && quietSamples >= quietEnough && ! widenerEnabled)
+        return rest (numSamples);
+
     limit (dry.data(), wet.data(), numSamples);
+    quietSamples = isSilent && ! gainComputer.isReducing() ? quietSamples + numSamples : 0;
 
     const auto active = smoothedThreshold >= offFromDecibels ? 0.0f : 1.0f;
     mixDryWet (wet.data(), dry.data(), activeSmoother.fill (active, numSamples), numSamples);
@@ -82,6 +93,18 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
 
     for (int i = 0; i < numSamples; ++i)
         wet[i] = static_cast<float> (static_cast<double> (gains[i]) * dry[i] * makeUp);
+}
+
+/** What the limiter does with silence when its delay lines hold only silence: it lets its controls and displays
+    move on, and passes the silence. */
+void OMB_Limiter::rest (int numSamples) noexcept
+{
+    smoothedThreshold = omb::approach (smoothedThreshold, real (Slot::threshold), thresholdStepPerChunk);
+    holdReduction (0.0f);
+    activeSmoother.fill (smoothedThreshold >= offFromDecibels ? 0.0f : 1.0f, numSamples);
+
+    std::fill_n (writeOutput (Out::left), numSamples, 0.0f);
+    std::fill_n (writeOutput (Out::right), numSamples, 0.0f);
 }
 
 void OMB_Limiter::holdReduction (float deepest) noexcept

@@ -43,6 +43,7 @@ public:
 private:
     void limit (float* dry, float* wet, int numSamples) noexcept;
     void holdReduction (float deepest) noexcept;
+    void rest (int numSamples) noexcept;
 
     GainComputer gainComputer;
     omb::Delay audioDelay { GainComputer::lookAheadSeconds };
@@ -51,4 +52,9 @@ private:
     GainRamp activeSmoother;
     Widener widener;
     omb::Relaxed<float> reductionHold;
+
+    /** Silence that has gone in, with nothing to reduce, since the last sound. When there has been enough of it
+        that both delay lines hold nothing else, silence that goes in only comes out again. */
+    int quietSamples = 0;
+    int quietEnough = 0;
 };

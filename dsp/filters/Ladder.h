@@ -42,8 +42,11 @@ public:
     {
         // Half of the input goes round the loop too, which keeps the bass as the resonance rises.
         const auto loopGain = settings.resonance * settings.compensation;
-        const auto stageInput = (1.0 + 0.5 * loopGain) * input - loopGain * feedback;
-        const auto scaled = stageInput * scale;
+        const auto inputGain = 1.0 + 0.5 * loopGain;
+        const auto stageInput = inputGain * input - loopGain * feedback;
+
+        // The scale is taken into the gains, so that the step need not wait for it.
+        const auto scaled = (inputGain * scale) * input - (loopGain * scale) * feedback;
 
         if (scaled.isWithin (largestFractionInput)) [[likely]]
             stepByFractions (scaled, coefficient);
@@ -119,7 +122,8 @@ private:
         const auto coasted1 = n * (e - g * f) / (d * e);
         const auto coasted2 = kept * stage2 + g * coasted1;
         const auto coasted3 = kept * stage3 + g * coasted2;
-        const auto coasted4 = kept * stage4 + g * coasted3;
+        // The same as the plain step's, but waiting for the first stage only once.
+        const auto coasted4 = kept * (stage4 + g * (stage3 + g * stage2)) + gSquared * g * coasted1;
 
         // The drive is the coefficient times p / q, the soft clip of the scaled input.
         const auto clipped = Fraction::softClip (scaledInput, 1.0);

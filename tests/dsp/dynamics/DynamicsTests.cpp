@@ -202,6 +202,29 @@ TEST (Limiter, MakesUpItsThresholdAndHoldsASuddenPeakUnderFullScale)
     }
 }
 
+TEST (Limiter, ComesBackFromRestingOnSilenceAsIfItHadWorkedThroughIt)
+{
+    // Without a widener the limiter may rest on silence; with a fully narrow one it gives the same signal, but works.
+    LimiterRig resting (-6.0f, 1.0f), working (-6.0f, 1.0f);
+    resting.module.widenerEnabled = false;
+
+    const auto burst = makeSine (60.0, second, second / 4, 2.0);
+    auto input = burst;
+    input.resize (second, 0.0f);
+    input.insert (input.end(), burst.begin(), burst.end());
+
+    for (auto* rig : { &resting, &working })
+    {
+        rig->feed (Limiter::In::synth, input);
+        rig->run (static_cast<int> (input.size()));
+    }
+
+    EXPECT_EQ (resting.left(), working.left());
+    EXPECT_EQ (resting.right(), working.left());
+    EXPECT_EQ (resting.module.getDisplayValue (DisplayId::limiterReductionLeft),
+               working.module.getDisplayValue (DisplayId::limiterReductionLeft));
+}
+
 TEST (Dynamics, ResetRecoversFromAnInfiniteSample)
 {
     const Signal poisoned { std::numeric_limits<float>::infinity(), 0.05f };
