@@ -27,6 +27,9 @@ struct BandDesign
 
 constexpr BandDesign lowCutDesign { Shape::highPass, 300.0f, 2.1f, 0.0f };
 
+/** What the bands are run over when the width is turned up from nothing. */
+constexpr float catchUpSeconds = 0.1f;
+
 constexpr BandDesign bandDesigns[] {
     { Shape::bandPass, 500.0f, 1.1f, 0.030f },    //
     { Shape::bandPass, 1000.0f, 2.1f, 0.025f },   //
@@ -69,6 +72,9 @@ void Widener::prepare (float sampleRate)
         delays[k].delaySeconds = bandDesigns[k].delaySeconds;
         delays[k].prepare (sampleRate);
     }
+
+    // At least a chunk, which is all that one step keeps.
+    recentInput.assign (std::max<size_t> (static_cast<size_t> (catchUpSeconds * sampleRate), maxChunkSize), 0.0f);
 }
 
 void Widener::reset()
@@ -81,19 +87,33 @@ void Widener::reset()
         delays[k].reset();
     }
 
+    std::ranges::fill (recentInput, 0.0f);
+    writePosition = 0;
+    isResting = false;
     amount.reset();
 }
 
 void Widener::process (const float* input, float* left, float* right, float targetAmount, int numSamples) noexcept
 {
-    // Even at no width, so that the echoes are there when it is turned up.
+    const auto* widths = amount.fill (targetAmount, numSamples);
+
+    if (targetAmount == 0.0f && widths[0] == 0.0f)
+    {
+        // Where the width is nothing, each side is the input itself.
+        std::copy_n (input, numSamples, left);
+        std::copy_n (input, numSamples, right);
+        keep (input, numSamples);
+        isResting = true;
+        return;
+    }
+
+    if (std::exchange (isResting, false))
+        catchUp();
+
     PerBand<ChunkSamples> direct, late;
     splitIntoBands (input, direct, numSamples);
-
-    for (size_t k = 0; k < numBands; ++k)
-        delays[k].process (direct[k].data(), late[k].data(), numSamples);
-
-    const auto* widths = amount.fill (targetAmount, numSamples);
+    delayBands (direct, late, numSamples);
+    keep (input, numSamples);
 
     for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
     {
@@ -108,6 +128,47 @@ void Widener::process (const float* input, float* left, float* right, float targ
 
         left[i] = static_cast<float> (trim * ((0.2 * width * forRight + forLeft) * bandGain + centreGain * input[i]));
         right[i] = static_cast<float> (trim * ((0.2 * width * forLeft + forRight) * bandGain + centreGain * input[i]));
+    }
+}
+
+void Widener::delayBands (PerBand<ChunkSamples>& direct, PerBand<ChunkSamples>& late, int numSamples) noexcept
+{
+    for (size_t k = 0; k < numBands; ++k)
+        delays[k].process (direct[k].data(), late[k].data(), numSamples);
+}
+
+void Widener::keep (const float* input, int numSamples) noexcept
+{
+    const auto count = static_cast<size_t> (numSamples);
+    const auto beforeWrap = std::min (count, recentInput.size() - writePosition);
+    std::copy_n (input, beforeWrap, recentInput.begin() + static_cast<std::ptrdiff_t> (writePosition));
+    std::copy_n (input + beforeWrap, count - beforeWrap, recentInput.begin());
+    writePosition = (writePosition + count) % recentInput.size();
+}
+
+/** Runs the bands from silence over the kept input, oldest first. */
+void Widener::catchUp() noexcept
+{
+    lowCut.s1 = lowCut.s2 = 0.0f;
+
+    for (size_t k = 0; k < numBands; ++k)
+    {
+        filters[k].s1 = filters[k].s2 = 0.0f;
+        delays[k].reset();
+    }
+
+    PerBand<ChunkSamples> direct, late;
+    ChunkSamples chunk;
+
+    for (size_t done = 0; done < recentInput.size();)
+    {
+        const auto length = std::min<size_t> ({ chunk.size(), recentInput.size() - done,
+                                                recentInput.size() - (writePosition + done) % recentInput.size() });
+        std::copy_n (recentInput.begin() + static_cast<std::ptrdiff_t> ((writePosition + done) % recentInput.size()),
+                     length, chunk.begin());
+        splitIntoBands (chunk.data(), direct, static_cast<int> (length));
+        delayBands (direct, late, static_cast<int> (length));
+        done += length;
     }
 }
 

@@ -7,13 +7,18 @@
 
     What lies above 300 Hz is split into five bands. Each reaches one side at once and the other 18 to 30 ms later,
     and neighbouring bands take opposite sides.
+
+    At no width the bands are not heard, and are left out. The widener keeps the input they would have had, and when
+    the width is turned up it first runs them over the last 100 ms of it: every band forgets within a few
+    milliseconds, and the longest echo is 30 ms long, so they come back holding what they would hold had they run all
+    along.
 */
 class Widener
 {
 public:
     static constexpr float widestAmount = 0.9f;
 
-    /** To be followed by reset. */
+    /** To be followed by reset. Allocates. */
     void prepare (float sampleRate);
 
     /** The width fades in from nothing afterwards. */
@@ -40,9 +45,16 @@ private:
     using PerBand = std::array<Value, numBands>;
 
     void splitIntoBands (const float* input, PerBand<ChunkSamples>& bands, int numSamples) noexcept;
+    void delayBands (PerBand<ChunkSamples>& direct, PerBand<ChunkSamples>& late, int numSamples) noexcept;
+    void keep (const float* input, int numSamples) noexcept;
+    void catchUp() noexcept;
 
     Biquad lowCut;
     PerBand<Biquad> filters;
     PerBand<omb::Delay> delays;
     GainRamp amount;
+
+    std::vector<float> recentInput; ///< A ring, in time order from the write position on.
+    size_t writePosition = 0;
+    bool isResting = false;
 };

@@ -20,6 +20,21 @@ constexpr float dryWetGlide = 0.001f;     // per chunk
 // A channel whose dry/wet control is below this is out of the filter altogether, and escapes its envelope too.
 constexpr float fullyDry = 1.0e-4f;
 
+/** What a ladder that has rested runs over before it is heard again. */
+constexpr float catchUpSeconds = 0.1f;
+
+/** The ladder may rest only where it forgets at least this quickly, so that what it runs over when it comes back
+    leaves no trace of the silence it started from: some 14 time constants. */
+constexpr float slowestForgetting = 25.0f; // hertz
+
+/** How quickly a ladder forgets, in hertz: the decay rate of its resonant poles, by its linear model. At a loop gain
+    of 4 they stop decaying, and the ladder rings for good. */
+float forgettingRate (float cutoff, const Ladder::Settings& settings) noexcept
+{
+    const auto loopGain = std::max (0.0, settings.resonance * settings.compensation);
+    return cutoff * static_cast<float> (1.0 - std::sqrt (0.5) * std::pow (loopGain, 0.25));
+}
+
 /** The share of its way that the coefficient still has before it after each number of steps. */
 constexpr auto glideRemainders = []
 {
@@ -42,10 +57,18 @@ OMB_AnalogFilter::OMB_AnalogFilter() : OMB_Module_DSP ({ ModuleType::analogFilte
     reset();
 }
 
+void OMB_AnalogFilter::prepareModule()
+{
+    recentInput.assign (std::max<size_t> (static_cast<size_t> (catchUpSeconds * sampleRate), maxChunkSize), {});
+}
+
 void OMB_AnalogFilter::reset()
 {
     inputLevel = 0.0f;
     ladder = {};
+    std::ranges::fill (recentInput, std::array<float, 2> {});
+    writePosition = 0;
+    isResting = false;
     cutoffCoefficient = getUnmodulatedCoefficient();
 
     for (auto& channel : channels)
@@ -58,11 +81,30 @@ void OMB_AnalogFilter::process (int numSamples)
 {
     inputLevel = omb::rmsLevel (mixInput (In::left, numSamples), numSamples);
 
-    // Even while it is not heard: it has to be in step with the note when it is turned up.
-    runLadder (getModulatedCutoff (numSamples), numSamples);
+    for (auto& channel : channels)
+        channel.dryWet = omb::approach (channel.dryWet, normalised (channel.dryWetSlot), dryWetGlide);
+
+    const auto cutoff = getModulatedCutoff (numSamples);
+    const auto isHeard = std::ranges::any_of (channels, [] (const Channel& channel)
+                                              { return DryWetGains (channel.dryWet).wet != 0.0f; });
+
+    if (! isHeard && forgettingRate (cutoff, getSettings (cutoff)) >= slowestForgetting)
+    {
+        rest (cutoff, numSamples);
+        isResting = true;
+    }
+    else
+    {
+        if (std::exchange (isResting, false))
+            catchUp (cutoff);
+
+        runLadder (cutoff, numSamples);
+    }
+
+    keep (numSamples);
 
     for (auto& channel : channels)
-        mixChannel (channel, numSamples);
+        mixChannel (channel, isHeard, numSamples);
 }
 
 void OMB_AnalogFilter::processIdle (int numSamples)
@@ -99,11 +141,16 @@ double OMB_AnalogFilter::glideCoefficient (double target, int numSteps) noexcept
     return distance;
 }
 
+Ladder::Settings OMB_AnalogFilter::getSettings (float cutoff) const noexcept
+{
+    return { toMode (real (Slot::type)), normalised (Slot::resonance) * fullResonance,
+             Ladder::resonanceCompensation (cutoff) };
+}
+
 /** Leaves the wet signals in the outputs. */
 void OMB_AnalogFilter::runLadder (float cutoff, int numSamples) noexcept
 {
-    const Ladder::Settings settings { toMode (real (Slot::type)), normalised (Slot::resonance) * fullResonance,
-                                      Ladder::resonanceCompensation (cutoff) };
+    const auto settings = getSettings (cutoff);
 
     const double target = Ladder::cutoffToCoefficient (cutoff, inverseSampleRate);
     const auto leftDistance = glideCoefficient (target, stepsPerSample * numSamples);
@@ -129,17 +176,60 @@ void OMB_AnalogFilter::runLadder (float cutoff, int numSamples) noexcept
     ladder = running;
 }
 
-void OMB_AnalogFilter::mixChannel (Channel& channel, int numSamples) noexcept
+/** The coefficient glides through the chunk as it would under the ladder. */
+void OMB_AnalogFilter::rest (float cutoff, int numSamples) noexcept
+{
+    const double target = Ladder::cutoffToCoefficient (cutoff, inverseSampleRate);
+    glideCoefficient (target, stepsPerSample * numSamples);
+    glideCoefficient (target, stepsPerSample * numSamples);
+}
+
+void OMB_AnalogFilter::keep (int numSamples) noexcept
+{
+    const std::array inputs { readInput (In::left, numSamples), readInput (In::right, numSamples) };
+
+    for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
+    {
+        recentInput[writePosition] = { inputs[0][i], inputs[1][i] };
+        writePosition = writePosition + 1 == recentInput.size() ? 0 : writePosition + 1;
+    }
+}
+
+/** Runs the ladder from silence over the kept input, oldest first, at this chunk's settings. */
+void OMB_AnalogFilter::catchUp (float cutoff) noexcept
+{
+    const auto settings = getSettings (cutoff);
+    const DoublePair coefficient = cutoffCoefficient;
+    Ladder running;
+
+    for (size_t done = 0, i = writePosition; done < recentInput.size(); ++done)
+    {
+        const DoublePair input { recentInput[i][0], recentInput[i][1] };
+        running.halfStep (input, coefficient, settings);
+        running.halfStep (input, coefficient, settings);
+        i = i + 1 == recentInput.size() ? 0 : i + 1;
+    }
+
+    ladder = running;
+}
+
+void OMB_AnalogFilter::mixChannel (Channel& channel, bool isHeard, int numSamples) noexcept
 {
     const auto dryWetTarget = normalised (channel.dryWetSlot);
-    channel.dryWet = omb::approach (channel.dryWet, dryWetTarget, dryWetGlide);
-
     const DryWetGains gains (channel.dryWet);
     const auto* input = readInput (channel.input, numSamples);
     auto* result = writeOutput (channel.output);
 
-    for (int i = 0; i < numSamples; ++i)
-        result[i] = gains.wet * result[i] + gains.dry * input[i];
+    if (isHeard)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            result[i] = gains.wet * result[i] + gains.dry * input[i];
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+            result[i] = gains.dry * input[i];
+    }
 
     if (dryWetTarget >= fullyDry)
         juce::FloatVectorOperations::multiply (result, readInput (In::envelope, numSamples), numSamples);

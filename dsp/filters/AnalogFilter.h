@@ -4,9 +4,14 @@
 #include "dsp/filters/Ladder.h"
 
 #include <array>
+#include <vector>
 
 /** The voice's resonant filter: one ladder for the sampler's path and one for the synth's, each with its own dry/wet
     control. The cutoff follows an envelope and the key. Audio thread, apart from the parameters and the meter.
+
+    While both channels are fully dry the ladder is not heard, and rests as it does while the voice is silent: its
+    coefficient glides on and nothing else moves. It keeps its last 100 ms of input, and when a channel is turned up
+    it first runs over them from silence, so that it comes back close to where it would have been.
 */
 class OMB_AnalogFilter final : public OMB_Module_DSP
 {
@@ -62,12 +67,18 @@ private:
         float dryWet = 0.0f;
     };
 
+    void prepareModule() override;
+
     float limitCutoff (float hertz) const noexcept;
     float getModulatedCutoff (int numSamples) noexcept;
     double getUnmodulatedCoefficient() const noexcept;
     double glideCoefficient (double target, int numSteps) noexcept;
+    Ladder::Settings getSettings (float cutoff) const noexcept;
     void runLadder (float cutoff, int numSamples) noexcept;
-    void mixChannel (Channel&, int numSamples) noexcept;
+    void rest (float cutoff, int numSamples) noexcept;
+    void keep (int numSamples) noexcept;
+    void catchUp (float cutoff) noexcept;
+    void mixChannel (Channel&, bool isHeard, int numSamples) noexcept;
 
     std::array<Channel, 2> channels { { { In::left, Out::left, Slot::dryWetCh0 },
                                         { In::right, Out::right, Slot::dryWetCh1 } } };
@@ -78,4 +89,8 @@ private:
     double cutoffCoefficient = 0.0;
 
     omb::Relaxed<float> inputLevel;
+
+    std::vector<std::array<float, 2>> recentInput; ///< A ring, in time order from the write position on.
+    size_t writePosition = 0;
+    bool isResting = false;
 };

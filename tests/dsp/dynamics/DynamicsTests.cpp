@@ -271,6 +271,25 @@ TEST (Widener, EchoesNeighbouringBandsOnOppositeSides)
     }
 }
 
+TEST (Widener, TurnedUpFromNothingSoundsAsIfItsBandsHadRunAllAlong)
+{
+    // A width of next to nothing keeps the bands running; one of nothing leaves them out until it is turned up.
+    LimiterRig resting (3.0f, 1.0f), working (3.0f, 1.0f - 1.0e-7f);
+    const auto input = makeSine (700.0, second, second / 2, 0.5);
+
+    for (auto* rig : { &resting, &working })
+    {
+        rig->feed (Limiter::In::synth, input);
+        rig->run (second / 4);
+        rig->setNormalised (P::limiter1Width, 0.0f);
+        rig->run (second / 4);
+    }
+
+    EXPECT_LT (maxDifference (resting.left(), working.left()), 1.0e-5);
+    EXPECT_LT (maxDifference (resting.right(), working.right()), 1.0e-5);
+    EXPECT_GT (maxDifference (working.left(), working.right()), 0.1);
+}
+
 TEST (Widener, IsStableWhereItsBandsPassTheNyquistFrequency)
 {
     LimiterRig rig (3.0f, 0.0f, 8000.0f);

@@ -250,3 +250,32 @@ TEST (AnalogFilter, FollowsTheLadderStepByStepOnALoudResonantSignal)
             << row << " " << amplitude;
     }
 }
+
+TEST (AnalogFilter, TurnedUpFromFullyDryComesBackWhereItWouldHaveBeen)
+{
+    // A channel at next to nothing keeps the ladder running; both fully dry let it rest until one is turned up. The
+    // last two ring too long to rest.
+    for (const auto& [cutoff, resonance] : { std::pair { 300.0f, 0.5f },
+                                             { 2000.0f, 0.8f },
+                                             { 20000.0f, 0.0f },
+                                             { 30.0f, 0.5f },
+                                             { 60.0f, 0.95f },
+                                             { 300.0f, 1.0f } })
+    {
+        FilterRig resting (cutoff, resonance), working (cutoff, resonance);
+
+        for (auto* rig : { &resting, &working })
+        {
+            rig->setNormalised (ParameterId::filterDryWetCh0, 0.0f);
+            rig->setNormalised (ParameterId::filterDryWetCh1, rig == &resting ? 0.0f : 1.0e-3f);
+            rig->prepare (rate);
+            rig->feed (In::left, makeSine (110.0, rate, rate, 0.5));
+            rig->run (rate / 2);
+            rig->setNormalised (ParameterId::filterDryWetCh0, 1.0f);
+            rig->run (rate / 2);
+        }
+
+        EXPECT_LT (maxDifference (resting.output (Out::left), working.output (Out::left)), 1.0e-7) << cutoff;
+        EXPECT_GT (measurePeak (resting.output (Out::left)), 0.1);
+    }
+}
