@@ -9,9 +9,10 @@
 /** The voice's resonant filter: one ladder for the sampler's path and one for the synth's, each with its own dry/wet
     control. The cutoff follows an envelope and the key. Audio thread, apart from the parameters and the meter.
 
-    While both channels are fully dry the ladder is not heard, and rests as it does while the voice is silent: its
-    coefficient glides on and nothing else moves. It keeps its last 100 ms of input, and when a channel is turned up
-    it first runs over them from silence, so that it comes back close to where it would have been.
+    While both channels are fully dry the ladder is not heard, and if it forgets quickly enough it rests as it does
+    while the voice is silent: its coefficient glides on and nothing else moves. It keeps its last 100 ms of input,
+    and when it is needed again it first runs over them from silence, which brings it back to where it would have
+    been.
 */
 class OMB_AnalogFilter final : public OMB_Module_DSP
 {
