@@ -2,6 +2,11 @@
 
 namespace
 {
+double square (double x) noexcept
+{
+    return x * x;
+}
+
 // Both responses are for the circuit's rate, as functions of a pot's position.
 
 FilterCoefficients<2> designDriveEq (double w) noexcept
@@ -30,8 +35,29 @@ double StateSpaceStage::processSample (double x, const Settings& settings) noexc
     const auto clipped = curveModel.processSample (driven);
     const auto wet = outputHighPass.processSample (toneFilter.processSample (settings.tone, clipped));
 
-    const auto wetShare = settings.mix * settings.mix;
-    return settings.level * settings.level * settings.level * (3.0 * (1.0 - wetShare) * x + 3.0 * wetShare * wet);
+    return settings.levelGain * (settings.dryGain * x + settings.wetGain * wet);
+}
+
+std::array<double, 2> StateSpaceStage::processPair (std::array<StateSpaceStage, 2>& stages, std::array<double, 2> x,
+                                                    const Settings& settings) noexcept
+{
+    auto& [left, right] = stages;
+    const auto both = [&] (auto&& section, std::array<double, 2> inputs) {
+        return std::array { section (left, inputs[0]), section (right, inputs[1]) };
+    };
+
+    const auto raised = both ([] (StateSpaceStage& s, double v) { return s.inputHighPass.processSample (v); }, x);
+    const auto boosted = both ([] (StateSpaceStage& s, double v) { return s.gridModel.processSample (v); }, raised);
+    const auto driven = both ([&] (StateSpaceStage& s, double v)
+                              { return s.driveEq.processSample (settings.driveEq, v) * settings.driveGain; },
+                              boosted);
+    const auto clipped = both ([] (StateSpaceStage& s, double v) { return s.curveModel.processSample (v); }, driven);
+    const auto toned =
+        both ([&] (StateSpaceStage& s, double v) { return s.toneFilter.processSample (settings.tone, v); }, clipped);
+    const auto wet = both ([] (StateSpaceStage& s, double v) { return s.outputHighPass.processSample (v); }, toned);
+
+    return { settings.levelGain * (settings.dryGain * x[0] + settings.wetGain * wet[0]),
+             settings.levelGain * (settings.dryGain * x[1] + settings.wetGain * wet[1]) };
 }
 
 StereoSample StateSpaceCircuit::process (StereoSample input, const CircuitContext& context) noexcept
@@ -43,11 +69,14 @@ StereoSample StateSpaceCircuit::process (StereoSample input, const CircuitContex
     }
 
     const auto drive = drivePot.glideTo (context.drive, context.hostRate);
+    const auto wetShare = square (mixPot.glideTo (1.0, context.hostRate));
+    const auto level = levelPot.glideTo (1.0, context.hostRate);
 
     return stages.process (input, context.hostRate,
                            { .driveEq = designDriveEq (drive),
                              .driveGain = 0.6 * drive + 0.4,
                              .tone = designTone (toneTaper),
-                             .mix = mixPot.glideTo (1.0, context.hostRate),
-                             .level = levelPot.glideTo (1.0, context.hostRate) });
+                             .dryGain = 3.0 * (1.0 - wetShare),
+                             .wetGain = 3.0 * wetShare,
+                             .levelGain = level * level * level });
 }

@@ -21,10 +21,15 @@ public:
         FilterCoefficients<2> driveEq;
         double driveGain;
         FilterCoefficients<2> tone;
-        double mix, level;
+        double dryGain, wetGain, levelGain; ///< From the mix and level pots.
     };
 
     double processSample (double x, const Settings&) noexcept;
+
+    /** Both channels at once, each giving what processSample would. Each section takes one channel and then the
+        other, so that the processor can work on one while the other waits for its last result or a table. */
+    static std::array<double, 2> processPair (std::array<StateSpaceStage, 2>&, std::array<double, 2> x,
+                                              const Settings&) noexcept;
 
 private:
     CascadedHighPass inputHighPass { 0.014399407407407408, 0.047 };
