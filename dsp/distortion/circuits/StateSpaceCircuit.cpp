@@ -1,7 +1,30 @@
 #include "dsp/distortion/circuits/StateSpaceCircuit.h"
 
+#include <utility>
+
 namespace
 {
+/** Calls a function with each value of the two channels' states and the one that holds both side by side. The
+    states are tuples of values and arrays of values, alike in shape. */
+template <typename Function, typename Both, typename Left, typename Right>
+void forEachValue (Function&& function, Both&& both, Left&& left, Right&& right) noexcept
+{
+    const auto visit = [&] (auto& inBoth, auto& inLeft, auto& inRight)
+    {
+        if constexpr (requires { inBoth.size(); })
+            for (std::size_t i = 0; i < inBoth.size(); ++i)
+                function (inBoth[i], inLeft[i], inRight[i]);
+        else
+            function (inBoth, inLeft, inRight);
+    };
+
+    [&]<std::size_t... i> (std::index_sequence<i...>)
+    {
+        (visit (std::get<i> (both), std::get<i> (left), std::get<i> (right)), ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_reference_t<Both>>>());
+}
+
 double square (double x) noexcept
 {
     return x * x;
@@ -28,7 +51,8 @@ FilterCoefficients<2> designTone (double p) noexcept
 }
 } // namespace
 
-double StateSpaceStage::processSample (double x, const Settings& settings) noexcept
+template <typename Value>
+Value StateSpaceStage<Value>::processSample (Value x, const Settings& settings) noexcept
 {
     const auto boosted = gridModel.processSample (inputHighPass.processSample (x));
     const auto driven = driveEq.processSample (settings.driveEq, boosted) * settings.driveGain;
@@ -38,26 +62,46 @@ double StateSpaceStage::processSample (double x, const Settings& settings) noexc
     return settings.levelGain * (settings.dryGain * x + settings.wetGain * wet);
 }
 
-std::array<double, 2> StateSpaceStage::processPair (std::array<StateSpaceStage, 2>& stages, std::array<double, 2> x,
-                                                    const Settings& settings) noexcept
+template class StateSpaceStage<double>;
+template class StateSpaceStage<DoublePair>;
+
+std::array<double, 2> StateSpaceStagePair::processPair (std::array<double, 2> x, const Settings& settings) noexcept
 {
-    auto& [left, right] = stages;
-    const auto both = [&] (auto&& section, std::array<double, 2> inputs) {
-        return std::array { section (left, inputs[0]), section (right, inputs[1]) };
-    };
+    if (! joined)
+        join();
 
-    const auto raised = both ([] (StateSpaceStage& s, double v) { return s.inputHighPass.processSample (v); }, x);
-    const auto boosted = both ([] (StateSpaceStage& s, double v) { return s.gridModel.processSample (v); }, raised);
-    const auto driven = both ([&] (StateSpaceStage& s, double v)
-                              { return s.driveEq.processSample (settings.driveEq, v) * settings.driveGain; },
-                              boosted);
-    const auto clipped = both ([] (StateSpaceStage& s, double v) { return s.curveModel.processSample (v); }, driven);
-    const auto toned =
-        both ([&] (StateSpaceStage& s, double v) { return s.toneFilter.processSample (settings.tone, v); }, clipped);
-    const auto wet = both ([] (StateSpaceStage& s, double v) { return s.outputHighPass.processSample (v); }, toned);
+    const auto y = both.processSample ({ x[0], x[1] }, settings);
+    return { y.left(), y.right() };
+}
 
-    return { settings.levelGain * (settings.dryGain * x[0] + settings.wetGain * wet[0]),
-             settings.levelGain * (settings.dryGain * x[1] + settings.wetGain * wet[1]) };
+double StateSpaceStagePair::processSample (std::size_t channel, double x, const Settings& settings) noexcept
+{
+    if (joined)
+        split();
+
+    return apart[channel].processSample (x, settings);
+}
+
+void StateSpaceStagePair::join() noexcept
+{
+    forEachValue (
+        [] (DoublePair& pair, double left, double right) {
+            pair = { left, right };
+        },
+        both.state(), apart[0].state(), apart[1].state());
+    joined = true;
+}
+
+void StateSpaceStagePair::split() noexcept
+{
+    forEachValue (
+        [] (DoublePair pair, double& left, double& right)
+        {
+            left = pair.left();
+            right = pair.right();
+        },
+        both.state(), apart[0].state(), apart[1].state());
+    joined = false;
 }
 
 StereoSample StateSpaceCircuit::process (StereoSample input, const CircuitContext& context) noexcept

@@ -2,14 +2,13 @@
 
 namespace
 {
-using Currents = StateSpaceTables::TransistorCurrents;
-
 constexpr double supplyVoltage = 9.0;
 
 /** One row of the booster's matrices: a voltage as a weighted sum of what the circuit knows. */
 struct Row
 {
-    double evaluate (const std::array<double, 3>& s, double x, double lastX, const Currents& i) const noexcept
+    template <typename Value, typename Currents>
+    Value evaluate (const std::array<Value, 3>& s, Value x, Value lastX, const Currents& i) const noexcept
     {
         return states[0] * s[0] + states[1] * s[1] + states[2] * s[2] + input * x + lastInput * lastX
                + supply * (2.0 * supplyVoltage) + currents.base * i.base + currents.collector * i.collector;
@@ -18,7 +17,7 @@ struct Row
     std::array<double, 3> states;
     double input, lastInput;
     double supply; ///< Counts twice: for this sample and the last.
-    Currents currents;
+    StateSpaceTables::TransistorCurrents currents;
 };
 
 // clang-format off
@@ -39,31 +38,58 @@ constexpr Row outputCapacitor { { -5.2065923603969005e-05, -5.096522378785497e-0
                                 2.603296180199411e-05, 2.603296180199411e-05, 2.6688630307220655e-05,
                                 { -0.0014424291778576514, -0.2668863030722065 } };
 // clang-format on
+
+// The tables are read for each channel on its own.
+
+StateSpaceTables::TransistorCurrents gridCurrents (const StateSpaceTables& tables, double q1, double q2) noexcept
+{
+    return tables.gridCurrents (q1, q2);
+}
+
+GridStateModel<DoublePair>::Currents gridCurrents (const StateSpaceTables& tables, DoublePair q1,
+                                                   DoublePair q2) noexcept
+{
+    const auto left = tables.gridCurrents (q1.left(), q2.left());
+    const auto right = tables.gridCurrents (q1.right(), q2.right());
+    return { { left.base, right.base }, { left.collector, right.collector } };
+}
+
+double curveCurrent (const StateSpaceTables& tables, double q) noexcept
+{
+    return tables.curveCurrent (q);
+}
+
+DoublePair curveCurrent (const StateSpaceTables& tables, DoublePair q) noexcept
+{
+    return { tables.curveCurrent (q.left()), tables.curveCurrent (q.right()) };
+}
 } // namespace
 
-double GridStateModel::processSample (double x) noexcept
+template <typename Value>
+Value GridStateModel<Value>::processSample (Value x) noexcept
 {
-    const auto currents = tables.gridCurrents (emitterControl.evaluate (states, x, lastInput, lastCurrents),
-                                               collectorControl.evaluate (states, x, lastInput, lastCurrents));
+    const auto currents = gridCurrents (tables, emitterControl.evaluate (states, x, lastInput, lastCurrents),
+                                        collectorControl.evaluate (states, x, lastInput, lastCurrents));
     const Currents summed { currents.base + lastCurrents.base, currents.collector + lastCurrents.collector };
 
     states = { inputCapacitor.evaluate (states, x, lastInput, summed),
                collectorControl.evaluate (states, x, lastInput, summed),
                outputCapacitor.evaluate (states, x, lastInput, summed) };
     lastInput = x;
-    lastCurrents = currents;
+    lastCurrents = { currents.base, currents.collector };
 
     return x - states[0] - states[1] - states[2];
 }
 
-double CurveStateModel::processSample (double x) noexcept
+template <typename Value>
+Value CurveStateModel<Value>::processSample (Value x) noexcept
 {
     constexpr auto load = StateSpaceTables::diodeLoad;
 
     const auto inputs = x + lastInput;
     const auto unloaded =
         0.7887906241012363 * diodeVoltage - 0.2112093758987634 * couplingVoltage + 0.1056046879493816 * inputs;
-    const auto current = tables.curveCurrent (unloaded + load * lastCurrent);
+    const auto current = curveCurrent (tables, unloaded + load * lastCurrent);
     const auto currents = current + lastCurrent;
 
     couplingVoltage = -0.004493816508484472 * diodeVoltage + 0.9955061834915157 * couplingVoltage
@@ -74,3 +100,8 @@ double CurveStateModel::processSample (double x) noexcept
 
     return diodeVoltage;
 }
+
+template class GridStateModel<double>;
+template class GridStateModel<DoublePair>;
+template class CurveStateModel<double>;
+template class CurveStateModel<DoublePair>;
