@@ -4,16 +4,9 @@ namespace
 {
 constexpr double supplyVoltage = 9.0;
 
-/** One row of the booster's matrices: a voltage as a weighted sum of what the circuit knows. */
+/** One row of the booster's matrices: the weights of the states, the input, the supply and the currents. */
 struct Row
 {
-    template <typename Value, typename Currents>
-    Value evaluate (const std::array<Value, 3>& s, Value x, Value lastX, const Currents& i) const noexcept
-    {
-        return states[0] * s[0] + states[1] * s[1] + states[2] * s[2] + input * x + lastInput * lastX
-               + supply * (2.0 * supplyVoltage) + currents.base * i.base + currents.collector * i.collector;
-    }
-
     std::array<double, 3> states;
     double input, lastInput;
     double supply; ///< Counts twice: for this sample and the last.
@@ -66,6 +59,25 @@ DoublePair curveCurrent (const StateSpaceTables& tables, DoublePair q) noexcept
 } // namespace
 
 template <typename Value>
+GridStateModel<Value>::GridStateModel() noexcept
+    : emitterControl (weigh (::emitterControl)), collectorControl (weigh (::collectorControl)),
+      inputCapacitor (weigh (::inputCapacitor)), outputCapacitor (weigh (::outputCapacitor))
+{
+}
+
+template <typename Value>
+template <typename Matrices>
+auto GridStateModel<Value>::weigh (const Matrices& row) noexcept -> Row
+{
+    return { { row.states[0], row.states[1], row.states[2] },
+             row.input,
+             row.lastInput,
+             row.supply * (2.0 * supplyVoltage),
+             row.currents.base,
+             row.currents.collector };
+}
+
+template <typename Value>
 Value GridStateModel<Value>::processSample (Value x) noexcept
 {
     const auto currents = gridCurrents (tables, emitterControl.evaluate (states, x, lastInput, lastCurrents),
@@ -84,17 +96,14 @@ Value GridStateModel<Value>::processSample (Value x) noexcept
 template <typename Value>
 Value CurveStateModel<Value>::processSample (Value x) noexcept
 {
-    constexpr auto load = StateSpaceTables::diodeLoad;
-
     const auto inputs = x + lastInput;
-    const auto unloaded =
-        0.7887906241012363 * diodeVoltage - 0.2112093758987634 * couplingVoltage + 0.1056046879493816 * inputs;
-    const auto current = curveCurrent (tables, unloaded + load * lastCurrent);
+    const auto unloaded = diodeByDiode * diodeVoltage + diodeByCoupling * couplingVoltage + diodeByInputs * inputs;
+    const auto current = curveCurrent (tables, unloaded + diodeByCurrents * lastCurrent);
     const auto currents = current + lastCurrent;
 
-    couplingVoltage = -0.004493816508484472 * diodeVoltage + 0.9955061834915157 * couplingVoltage
-                      + 0.002246908254242143 * inputs + 0.5851323578756064 * currents;
-    diodeVoltage = unloaded + load * currents;
+    couplingVoltage = couplingByDiode * diodeVoltage + couplingByCoupling * couplingVoltage + couplingByInputs * inputs
+                      + couplingByCurrents * currents;
+    diodeVoltage = unloaded + diodeByCurrents * currents;
     lastInput = x;
     lastCurrent = current;
 
