@@ -4,6 +4,14 @@
 #include "dsp/distortion/circuits/RcFilters.h"
 #include "dsp/distortion/circuits/StateSpaceModels.h"
 
+/** The amplifier between the booster and the diodes, whose response the drive pot shapes. */
+template <typename Value>
+using DriveEq = FilterMemory<2, Value>;
+
+/** The tone control, which blends a low-pass into a high-pass. */
+template <typename Value>
+using StateSpaceToneFilter = FilterMemory<2, Value>;
+
 /** What the pots of the "Grunge" circuit set in its stages. */
 struct StateSpaceSettings
 {
@@ -34,9 +42,9 @@ public:
 private:
     BasicCascadedHighPass<Value> inputHighPass { 0.014399407407407408, 0.047 };
     GridStateModel<Value> gridModel;
-    FilterMemory<2, Value> driveEq; ///< The amplifier between the booster and the diodes, shaped by the drive pot.
+    DriveEq<Value> driveEq;
     CurveStateModel<Value> curveModel;
-    FilterMemory<2, Value> toneFilter; ///< The tone control, which blends a low-pass into a high-pass.
+    StateSpaceToneFilter<Value> toneFilter;
     BasicCascadedHighPass<Value> outputHighPass { 0.038454545454545457, 0.09999999999999999 };
 };
 
