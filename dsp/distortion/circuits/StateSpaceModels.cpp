@@ -5,7 +5,7 @@ namespace
 constexpr double supplyVoltage = 9.0;
 
 /** One row of the booster's matrices: the weights of the states, the input, the supply and the currents. */
-struct Row
+struct MatrixRow
 {
     std::array<double, 3> states;
     double input, lastInput;
@@ -14,20 +14,20 @@ struct Row
 };
 
 // clang-format off
-constexpr Row emitterControl { { -0.9931680893008865, 0.005603352309442401, 0.0005206592360383534 },
+constexpr MatrixRow emitterControl { { -0.9931680893008865, 0.005603352309442401, 0.0005206592360383534 },
                                0.996584044650443, -0.003415955349556916, 0.0026034404231099293,
                                StateSpaceTables::emitterLoad };
 
 // The second capacitor lies between the base and the collector, so this is also the row of its state.
-constexpr Row collectorControl { { -1.0534302341751673, -0.07452532354375412, -0.09581462072114752 },
+constexpr MatrixRow collectorControl { { -1.0534302341751673, -0.07452532354375412, -0.09581462072114752 },
                                  0.526715117087584, 0.526715117087584, -0.47909964799312704,
                                  StateSpaceTables::collectorLoad };
 
-constexpr Row inputCapacitor { { 0.9931680893008865, -0.005603352309442401, -0.0005206592360383534 },
+constexpr MatrixRow inputCapacitor { { 0.9931680893008865, -0.005603352309442401, -0.0005206592360383534 },
                                0.003415955349556916, 0.003415955349556916, -0.0026034404231099293,
                                { 55.218530842777234, 26.03440423109929 } };
 
-constexpr Row outputCapacitor { { -5.2065923603969005e-05, -5.096522378785497e-05, 0.9998945279671986 },
+constexpr MatrixRow outputCapacitor { { -5.2065923603969005e-05, -5.096522378785497e-05, 0.9998945279671986 },
                                 2.603296180199411e-05, 2.603296180199411e-05, 2.6688630307220655e-05,
                                 { -0.0014424291778576514, -0.2668863030722065 } };
 // clang-format on
