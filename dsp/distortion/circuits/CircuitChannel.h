@@ -158,23 +158,18 @@ private:
     bool active = false;
 };
 
-/** Both channels of a circuit that is nothing but its stage, each with a stage of its own. A stage may also have a
-    static processPair, which takes both channels' stages a sample on at once. */
-template <typename Stage>
-class StereoStages
+/** Both channels of a circuit that is nothing but its stage. Stages holds the stages of both channels and takes
+    either one sample on, by processSample (channel, x, settings), or both at once, by processPair (x, settings).
+*/
+template <typename Stages>
+class StereoFrame
 {
 public:
-    StereoSample process (StereoSample input, int hostRate, const typename Stage::Settings& settings) noexcept
+    StereoSample process (StereoSample input, int hostRate, const typename Stages::Settings& settings) noexcept
     {
-        const auto leftStage = [&] (double x) { return stages[0].processSample (x, settings); };
-        const auto rightStage = [&] (double x) { return stages[1].processSample (x, settings); };
-        const auto bothStages = [&] (std::array<double, 2> x)
-        {
-            if constexpr (requires { Stage::processPair (stages, x, settings); })
-                return Stage::processPair (stages, x, settings);
-            else
-                return std::array { leftStage (x[0]), rightStage (x[1]) };
-        };
+        const auto leftStage = [&] (double x) { return stages.processSample (0, x, settings); };
+        const auto rightStage = [&] (double x) { return stages.processSample (1, x, settings); };
+        const auto bothStages = [&] (std::array<double, 2> x) { return stages.processPair (x, settings); };
 
         if (hostRate != circuitRate && channels[0].willCompute (input[0]) && channels[1].willCompute (input[1]))
         {
@@ -187,12 +182,41 @@ public:
 
         for (std::size_t c = 0; c < output.size(); ++c)
             output[c] = channels[c].process (input[c], hostRate,
-                                             [&] (double x) { return stages[c].processSample (x, settings); });
+                                             [&] (double x) { return stages.processSample (c, x, settings); });
 
         return output;
     }
 
 private:
     std::array<CircuitChannel, 2> channels;
+    Stages stages;
+};
+
+/** A stage for each channel. A stage may also have a static processPair, which takes both channels' stages a sample
+    on at once. */
+template <typename Stage>
+class SeparateStages
+{
+public:
+    using Settings = typename Stage::Settings;
+
+    double processSample (std::size_t channel, double x, const Settings& settings) noexcept
+    {
+        return stages[channel].processSample (x, settings);
+    }
+
+    std::array<double, 2> processPair (std::array<double, 2> x, const Settings& settings) noexcept
+    {
+        if constexpr (requires { Stage::processPair (stages, x, settings); })
+            return Stage::processPair (stages, x, settings);
+        else
+            return { stages[0].processSample (x[0], settings), stages[1].processSample (x[1], settings) };
+    }
+
+private:
     std::array<Stage, 2> stages;
 };
+
+/** Both channels of a circuit that is nothing but its stage, each with a stage of its own. */
+template <typename Stage>
+using StereoStages = StereoFrame<SeparateStages<Stage>>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -22,6 +23,42 @@ double besselI0 (double x) noexcept
     }
 
     return sum;
+}
+
+/** A sample of each channel: one number, or two side by side. */
+template <std::size_t numChannels>
+using Frame = std::conditional_t<numChannels == 1, double, DoublePair>;
+
+/** From a function that gives the sample of a channel. */
+template <std::size_t numChannels, typename Sample>
+Frame<numChannels> makeFrame (Sample&& sampleOf) noexcept
+{
+    static_assert (numChannels == 1 || numChannels == 2);
+
+    if constexpr (numChannels == 1)
+        return sampleOf (std::size_t { 0 });
+    else
+        return { sampleOf (std::size_t { 0 }), sampleOf (std::size_t { 1 }) };
+}
+
+/** A weight for each channel. */
+template <std::size_t numChannels>
+Frame<numChannels> weightFor (DoublePair weight) noexcept
+{
+    if constexpr (numChannels == 1)
+        return weight.left();
+    else
+        return weight;
+}
+
+double channelOf (double frame, std::size_t) noexcept
+{
+    return frame;
+}
+
+double channelOf (DoublePair frame, std::size_t channel) noexcept
+{
+    return channel == 0 ? frame.left() : frame.right();
 }
 } // namespace
 
@@ -90,39 +127,48 @@ int SincResampler::resampleAll (Rings<numChannels> from, Rings<numChannels> to, 
 
     for (; time < count; time += 1.0 / ratio, ++numWritten)
     {
-        const auto whole = std::floor (time);
+        // The time is never negative, so truncating it rounds it down.
+        const auto whole = static_cast<int> (time);
         const auto phase = time - whole;
-        const auto centre = static_cast<int> (whole) - latency;
+        const auto centre = whole - latency;
         const auto& taps = findTaps (phase, ratio, stride);
 
+        // Both channels share the taps, and are summed side by side. A sample is read by its distance from the
+        // centre, the last input before the output's position.
         const auto sumTaps = [&] (auto&& read)
         {
-            std::array<double, numChannels> sums {};
+            Frame<numChannels> sum {};
 
-            for (int i = 0; i < taps.lengths[0]; ++i)
-                for (std::size_t c = 0; c < numChannels; ++c)
-                    sums[c] += taps.wings[0][static_cast<std::size_t> (i)] * read (c, centre - i);
+            for (std::ptrdiff_t i = 0; i < taps.lengths[0]; ++i)
+                sum += weightFor<numChannels> (taps.wings[0][static_cast<std::size_t> (i)]) * read (-i);
 
-            for (int i = 0; i < taps.lengths[1]; ++i)
-                for (std::size_t c = 0; c < numChannels; ++c)
-                    sums[c] += taps.wings[1][static_cast<std::size_t> (i)] * read (c, centre + 1 + i);
+            for (std::ptrdiff_t i = 0; i < taps.lengths[1]; ++i)
+                sum += weightFor<numChannels> (taps.wings[1][static_cast<std::size_t> (i)]) * read (i + 1);
 
-            return sums;
+            return sum;
         };
 
         // Mostly the taps lie in one piece of each ring, where they can be read without wrapping each position.
         const auto firstTap = centre + 1 - taps.lengths[0];
-        std::array<const double*, numChannels> pieces {};
+        std::array<const double*, numChannels> centres {};
 
         for (std::size_t c = 0; c < numChannels; ++c)
-            pieces[c] = from[c]->getPiece (firstTap, taps.lengths[0] + taps.lengths[1]);
+            if (const auto* piece = from[c]->getPiece (firstTap, taps.lengths[0] + taps.lengths[1]))
+                centres[c] = piece + (taps.lengths[0] - 1);
 
-        const auto sums = std::ranges::all_of (pieces, [] (const double* piece) { return piece != nullptr; })
-                              ? sumTaps ([&] (std::size_t c, int tap) { return pieces[c][tap - firstTap]; })
-                              : sumTaps ([&] (std::size_t c, int tap) { return from[c]->peek (tap); });
+        const auto sum =
+            std::ranges::all_of (centres, [] (const double* piece) { return piece != nullptr; })
+                ? sumTaps ([&] (std::ptrdiff_t distance)
+                           { return makeFrame<numChannels> ([&] (std::size_t c) { return centres[c][distance]; }); })
+                : sumTaps (
+                    [&] (std::ptrdiff_t distance)
+                    {
+                        return makeFrame<numChannels> (
+                            [&] (std::size_t c) { return from[c]->peek (centre + static_cast<int> (distance)); });
+                    });
 
         for (std::size_t c = 0; c < numChannels; ++c)
-            to[c]->push (sums[c] * bandwidth);
+            to[c]->push (channelOf (sum, c) * bandwidth);
     }
 
     for (auto* ring : from)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/common/DoublePair.h"
 #include "dsp/distortion/circuits/CircuitRing.h"
 
 #include <array>
@@ -38,7 +39,8 @@ private:
         static constexpr int maxPerWing = 256; ///< Enough to come down to 4.5 kHz.
 
         double phase = -1.0, ratio = 0.0;
-        std::array<std::array<double, maxPerWing>, 2> wings {}; ///< Backwards from the phase, then forwards.
+        /// Backwards from the phase, then forwards. Each weight is held for two channels, which may share it.
+        std::array<std::array<DoublePair, maxPerWing>, 2> wings {};
         std::array<int, 2> lengths {};
     };
 

@@ -9,54 +9,8 @@ namespace
 {
 using Currents = StateSpaceTables::TransistorCurrents;
 
-/** The evenly spaced voltages along one side of a table. */
-struct Axis
-{
-    struct Position
-    {
-        std::size_t index;
-        double fraction;
-    };
-
-    double voltageAt (std::size_t index) const noexcept { return start + span * static_cast<double> (index) / steps; }
-    std::size_t size() const noexcept { return static_cast<std::size_t> (steps) + 1; }
-
-    Position locate (double voltage) const noexcept
-    {
-        const auto position = (voltage - start) * stepsPerVolt();
-
-        if (! (position > 0.0))
-            return { 0, 0.0 };
-
-        if (position >= steps)
-            return { size() - 2, 1.0 };
-
-        const auto index = static_cast<std::size_t> (position);
-        return { index, position - static_cast<double> (index) };
-    }
-
-    // Every sample looks up three points, one after another, so a division here would hold up the circuit.
-    constexpr double stepsPerVolt() const noexcept { return steps / span; }
-
-    double start, span, steps;
-};
-
-constexpr Axis emitterAxis { -0.64, 1.39, 1000.0 };
-constexpr Axis collectorAxis { -10.0, 9.5, 1000.0 };
-constexpr Axis diodeAxis { -25.0, 45.0, 100000.0 };
-
 constexpr int maxIterations = 200;
 constexpr double voltageTolerance = 1.0e-11;
-
-double blend (double from, double to, double fraction) noexcept
-{
-    return (1.0 - fraction) * from + fraction * to;
-}
-
-Currents blend (const Currents& from, const Currents& to, double fraction) noexcept
-{
-    return { blend (from.base, to.base, fraction), blend (from.collector, to.collector, fraction) };
-}
 
 /** The volts that a pair of currents makes across a load. */
 double voltageAcross (const Currents& load, const Currents& currents) noexcept
@@ -168,19 +122,4 @@ const StateSpaceTables& StateSpaceTables::get()
 {
     static const StateSpaceTables shared;
     return shared;
-}
-
-Currents StateSpaceTables::gridCurrents (double q1, double q2) const noexcept
-{
-    const auto row = emitterAxis.locate (q1), column = collectorAxis.locate (q2);
-    const auto* upper = &grid[row.index * collectorAxis.size() + column.index];
-    const auto* lower = upper + collectorAxis.size();
-
-    return blend (blend (upper[0], lower[0], row.fraction), blend (upper[1], lower[1], row.fraction), column.fraction);
-}
-
-double StateSpaceTables::curveCurrent (double q) const noexcept
-{
-    const auto position = diodeAxis.locate (q);
-    return blend (curve[position.index], curve[position.index + 1], position.fraction);
 }

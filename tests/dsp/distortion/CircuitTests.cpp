@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -81,12 +82,15 @@ TEST (CircuitChannel, RestsOnlyOnceItsOutputHasDiedAway)
     EXPECT_EQ (numSteps, 113);
 }
 
-// Both channels are worked on side by side while both sound, and alone while the other rests.
+// Both channels are worked on side by side while both sound, and alone while the other rests. The right channel
+// starts late, so that at 44.1 kHz the two are then out of step and now and then one has a sample more to take.
 template <typename Circuit>
 void expectEachChannelAsAlone (int hostRate)
 {
     const auto length = hostRate / 20;
-    const auto left = makeSine (110.0, hostRate, length), right = makeSine (173.0, hostRate, length);
+    const auto left = makeSine (110.0, hostRate, length);
+    auto right = makeSine (173.0, hostRate, length);
+    std::fill_n (right.begin(), 37, 0.0f);
     const CircuitContext context { hostRate, 0.8, 0.3 };
     Circuit both, leftAlone, rightAlone;
 
@@ -192,7 +196,7 @@ TEST (GridStateModel, StartsAtItsOperatingPoint)
 
     // The tables' currents there differ a little from those that flowed, so the booster first gives out a small
     // offset, which the output's high-pass takes away.
-    GridStateModel booster;
+    GridStateModel<> booster;
     Signal offsets;
 
     for (int i = 0; i < circuitRate / 10; ++i)
