@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <tuple>
 
 /** The transfer function (b0 + b1/z + ...) / (1 + a1/z + ...). Filters with the same response can share one. */
 template <std::size_t order>
@@ -54,6 +55,9 @@ public:
     }
 
     bool operator== (const DirectForm&) const = default;
+
+    /** The memory itself, for moving it between a form that holds one channel and one that holds two. */
+    auto state() noexcept { return std::tie (inputs, outputs); }
 
 private:
     std::array<Value, order> inputs {}, outputs {};

@@ -6,11 +6,11 @@
 
 /** The amplifier between the booster and the diodes, whose response the drive pot shapes. */
 template <typename Value>
-using DriveEq = FilterMemory<2, Value>;
+using DriveEq = DirectForm<2, Value>;
 
 /** The tone control, which blends a low-pass into a high-pass. */
 template <typename Value>
-using StateSpaceToneFilter = FilterMemory<2, Value>;
+using StateSpaceToneFilter = DirectForm<2, Value>;
 
 /** What the pots of the "Grunge" circuit set in its stages. */
 struct StateSpaceSettings
