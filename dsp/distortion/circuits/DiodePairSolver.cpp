@@ -45,7 +45,8 @@ bool isInRange (double voltage) noexcept
 
     The values are reckoned when asked, by sinh (a + b) = sinh a cosh b + cosh a sinh b from two tables of a thousand
     each: a million of them in memory would not stay in the processor's cache, and the search would spend its time
-    waiting for them. Each is within a few rounding errors of sinh there, and always the same.
+    waiting for them. Each agrees with sinh to within 2e-14 of its size, far closer than the lines between them come
+    to it, and is always the same.
 */
 class DiodePairSolver::SinhTable
 {
@@ -172,8 +173,9 @@ public:
 
         // Between two entries of the table the imbalance is a straight line, so a step that stays between the two
         // it started from lands on the answer.
-        const auto piece = SinhTable::pieceOf (exponent);
-        done = (piece != SinhTable::beyondTable) & (SinhTable::pieceOf (voltage * perThermalVoltage) == piece);
+        const auto startedOn = SinhTable::pieceOf (exponent),
+                   landedOn = SinhTable::pieceOf (voltage * perThermalVoltage);
+        done = startedOn != SinhTable::beyondTable && landedOn == startedOn;
     }
 
 private:
