@@ -51,6 +51,18 @@ double DiodeClipperStage::mixClipped (double x, const Feed& fed, double clipped,
     return x * settings.dryGain * (1.0 - wetShare) + wet * settings.wetGain * 2.75 * wetShare;
 }
 
+const FilterCoefficients<3>& DiodeClipperCircuit::ToneDesign::designFor (double newW, double newA) noexcept
+{
+    if (newW != w || newA != a)
+    {
+        w = newW;
+        a = newA;
+        coefficients = designTone (w, a);
+    }
+
+    return coefficients;
+}
+
 StereoSample DiodeClipperCircuit::process (StereoSample input, const CircuitContext& context) noexcept
 {
     const auto dullness = 1.0 - tonePot.glideTo (context.crunch, context.hostRate);
@@ -60,7 +72,7 @@ StereoSample DiodeClipperCircuit::process (StereoSample input, const CircuitCont
 
     return stages.process (input, context.hostRate,
                            { .driveGain = 1.6 * drive * drive * drive,
-                             .tone = designTone (dullness * dullness * dullness, 1.0 - level),
+                             .tone = tone.designFor (dullness * dullness * dullness, 1.0 - level),
                              .mix = mix,
                              .dryGain = 2.0 * level * level,
                              .wetGain = 0.4 * level });

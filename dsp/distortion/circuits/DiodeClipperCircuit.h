@@ -4,6 +4,8 @@
 #include "dsp/distortion/circuits/DiodePairSolver.h"
 #include "dsp/distortion/circuits/RcFilters.h"
 
+#include <limits>
+
 /** The tone network after the diodes. */
 using DiodeToneFilter = DirectForm<3>;
 
@@ -54,6 +56,18 @@ public:
     StereoSample process (StereoSample input, const CircuitContext&) noexcept;
 
 private:
+    /** The pots come to rest soon after they are turned, and the tone network's design then stays as it is. */
+    class ToneDesign
+    {
+    public:
+        const FilterCoefficients<3>& designFor (double w, double a) noexcept;
+
+    private:
+        double w = std::numeric_limits<double>::quiet_NaN(), a = w;
+        FilterCoefficients<3> coefficients;
+    };
+
     CircuitPot tonePot, drivePot, mixPot, levelPot;
+    ToneDesign tone;
     StereoStages<DiodeClipperStage> stages;
 };

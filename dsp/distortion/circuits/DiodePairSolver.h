@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 /** The two antiparallel silicon diodes with which the "Over" and the "Grunge" circuit clip. */
 namespace diodePair
@@ -29,11 +28,21 @@ public:
 
 private:
     class Search;
+    class SinhTable;
+
+    /** The current through the diodes at some voltage, and its slope there. */
+    struct Diodes
+    {
+        double current, slope;
+    };
 
     static double drive (double current, double driveGain) noexcept;
     static double resistanceFor (double driveGain) noexcept;
-    double remember (double voltage) noexcept;
+    double remember (const Search&) noexcept;
 
-    const std::vector<double>& sinhTable;
+    static const SinhTable& getSinhTable();
+
+    const SinhTable& sinhTable;
     double lastVoltage = 0.0, previousVoltage = 0.0;
+    Diodes diodes {}; ///< At the last voltage.
 };

@@ -128,6 +128,14 @@ TEST (DiodePairSolver, SettlesAtTheVoltageThatCarriesTheCurrent)
         EXPECT_NEAR (settle (solver, steadyCurrent (voltage)), voltage, 1.0e-6);
     }
 
+    // Across the working range, through a hundred thousand entries of the table, to within the search's own
+    // tolerance: a millionth of a microampere over the 51 kilohms and the diodes.
+    for (auto voltage = -0.55; voltage < 0.55; voltage += 0.00731)
+    {
+        DiodePairSolver solver;
+        ASSERT_NEAR (settle (solver, steadyCurrent (voltage)), voltage, 1.0e-12 * 51000.0) << voltage;
+    }
+
     // So sharp an edge takes hundreds of steps, all within its own sample.
     DiodePairSolver solver;
     EXPECT_NEAR (solver.solve (steadyCurrent (0.51), 0.0), 0.51, 0.005);
