@@ -5,6 +5,7 @@
 #include "tests/support/Signals.h"
 
 #include <deque>
+#include <memory>
 
 /** Runs one module on its own: signals in at its inputs, signals out of its outputs. */
 class ModuleRigBase
@@ -51,8 +52,11 @@ private:
 template <typename Module>
 class ModuleRig : public ModuleRigBase
 {
+    // On the heap, as in the instrument: with its circuits the distortion is too large for a small stack.
+    std::unique_ptr<Module> owned = std::make_unique<Module>();
+
 public:
     explicit ModuleRig (OMB_ModuleId slot) { attach (module, slot); }
 
-    Module module;
+    Module& module = *owned;
 };
