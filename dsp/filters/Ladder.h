@@ -115,7 +115,7 @@ private:
         const auto gSquared = g * g;
         const auto kept = 1.0 - g;
 
-        // stage1 − coefficient × clip (stage1 × scale), with stage1 = n / d; the clip's share is g n F / (d E).
+        // stage1 − coefficient × clip (stage1 × scale), with stage1 = n / d; the clip's share is g n f / (d e).
         const auto n = stage1Numerator, d = stage1Denominator;
         const auto scaledSquared = (n * scale) * (n * scale), dSquared27 = 27.0 * (d * d);
         const auto e = 9.0 * scaledSquared + dSquared27, f = scaledSquared + dSquared27;
