@@ -296,12 +296,7 @@ struct StepByStepOver
         glide (p1, crunch), glide (p2, drive), glide (p3, 1.0), glide (p4, 0.6f);
         driveGain = 1.6 * p2 * p2 * p2, tone = (1 - p1) * (1 - p1) * (1 - p1), load = 1 - p4;
         mix = p3, dryGain = 2 * p4 * p4, wetGain = 0.4 * p4;
-
-        // Twelve samples late, as the other rates are, and faded in over the first 50 ms.
-        delayed.push_back (stage (x));
-        const auto y = delayed.size() > 12 ? delayed[delayed.size() - 13] : 0.0;
-        const auto fade = std::min (20.0 * static_cast<double> (delayed.size() - 1) / 192000, 1.0);
-        return static_cast<float> (static_cast<float> (y) * fade);
+        return late (stage (x));
     }
 
     double p1 = 0, p2 = 0, p3 = 0, p4 = 0, driveGain = 0, tone = 0, load = 0, mix = 0, dryGain = 0, wetGain = 0;
@@ -309,7 +304,7 @@ struct StepByStepOver
     double current = 0, lastO = 0, guess = 0, lastV = 0, previousV = 0;
     std::array<double, 3> xs {}, ys {};
     TwoHighPasses output { 0.032811188811188816, 1.0 };
-    std::vector<double> delayed;
+    LateAndFadedIn late;
 };
 } // namespace
 
@@ -398,10 +393,7 @@ struct StepByStepGrunge
         { pot = 441.0 / 192000 * target + (1 - 441.0 / 192000) * pot; };
         glide (tone, crunchTarget), glide (drive, driveTarget), glide (mix, 1.0), glide (level, 1.0);
 
-        delayed.push_back (stage (x));
-        const auto y = delayed.size() > 12 ? delayed[delayed.size() - 13] : 0.0;
-        const auto fade = std::min (20.0 * static_cast<double> (delayed.size() - 1) / 192000, 1.0);
-        return static_cast<float> (static_cast<float> (y) * fade);
+        return late (stage (x));
     }
 
     double tone = 0, drive = 0, mix = 0, level = 0;
@@ -411,7 +403,7 @@ struct StepByStepGrunge
     double xp = 0, i1p = 2.0960507e-6, i2p = 0.00041921015;
     std::array<double, 2> eqX {}, eqY {}, toneX {}, toneY {};
     double d0 = 0, d1 = 0, cp = 0, ip = 0;
-    std::vector<double> delayed;
+    LateAndFadedIn late;
 };
 } // namespace
 

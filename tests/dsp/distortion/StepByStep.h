@@ -5,6 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+/** What each circuit does with its stage's output at its own rate: twelve samples late, as the other rates are, and
+    faded in over the first 50 ms. */
+struct LateAndFadedIn
+{
+    float operator() (double stageOutput)
+    {
+        outputs.push_back (stageOutput);
+        const auto y = outputs.size() > 12 ? outputs[outputs.size() - 13] : 0.0;
+        const auto fade = std::min (20.0 * static_cast<double> (outputs.size() - 1) / 192000, 1.0);
+        return static_cast<float> (static_cast<float> (y) * fade);
+    }
+
+    std::vector<double> outputs;
+};
+
 /** Plays one sine through a circuit at its own rate and through a reckoning of it step by step, with the drive and
     the crunch raised halfway, and expects the two to agree. The reference has process (x, drive, crunch). */
 template <typename Circuit, typename Reference>

@@ -190,10 +190,7 @@ struct StepByStepTube
         shelfY = ((3.5 + k) * wet + (3.5 - k) * shelfX + (k - 1) * shelfY) / (1 + k);
         shelfX = wet;
 
-        delayed.push_back (((1 - v) * x - v * 0.25 * shelfY / m) * outputGain);
-        const auto y = delayed.size() > 12 ? delayed[delayed.size() - 13] : 0.0;
-        const auto fade = std::min (20.0 * static_cast<double> (delayed.size() - 1) / 192000, 1.0);
-        return static_cast<float> (static_cast<float> (y) * fade);
+        return late (((1 - v) * x - v * 0.25 * shelfY / m) * outputGain);
     }
 
     TriodeTable triode;
@@ -203,7 +200,7 @@ struct StepByStepTube
     std::array<double, 4> toneB {};
     std::array<double, 3> toneA {}, toneX {}, toneY {};
     double shelfX = 0, shelfY = 0;
-    std::vector<double> delayed;
+    LateAndFadedIn late;
 };
 } // namespace
 
