@@ -73,8 +73,7 @@ void Widener::prepare (float sampleRate)
         delays[k].prepare (sampleRate);
     }
 
-    // At least a chunk, which is all that one step keeps.
-    recentInput.assign (std::max<size_t> (static_cast<size_t> (catchUpSeconds * sampleRate), maxChunkSize), 0.0f);
+    recentInput.prepare (static_cast<size_t> (catchUpSeconds * sampleRate));
 }
 
 void Widener::reset()
@@ -87,8 +86,7 @@ void Widener::reset()
         delays[k].reset();
     }
 
-    std::ranges::fill (recentInput, 0.0f);
-    writePosition = 0;
+    recentInput.clear();
     isResting = false;
     amount.reset();
 }
@@ -102,7 +100,7 @@ void Widener::process (const float* input, float* left, float* right, float targ
         // Where the width is nothing, each side is the input itself.
         std::copy_n (input, numSamples, left);
         std::copy_n (input, numSamples, right);
-        keep (input, numSamples);
+        recentInput.keep (numSamples, [input] (size_t i) { return input[i]; });
         isResting = true;
         return;
     }
@@ -113,7 +111,7 @@ void Widener::process (const float* input, float* left, float* right, float targ
     PerBand<ChunkSamples> direct, late;
     splitIntoBands (input, direct, numSamples);
     delayBands (direct, late, numSamples);
-    keep (input, numSamples);
+    recentInput.keep (numSamples, [input] (size_t i) { return input[i]; });
 
     for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
     {
@@ -137,15 +135,6 @@ void Widener::delayBands (PerBand<ChunkSamples>& direct, PerBand<ChunkSamples>& 
         delays[k].process (direct[k].data(), late[k].data(), numSamples);
 }
 
-void Widener::keep (const float* input, int numSamples) noexcept
-{
-    const auto count = static_cast<size_t> (numSamples);
-    const auto beforeWrap = std::min (count, recentInput.size() - writePosition);
-    std::copy_n (input, beforeWrap, recentInput.begin() + static_cast<std::ptrdiff_t> (writePosition));
-    std::copy_n (input + beforeWrap, count - beforeWrap, recentInput.begin());
-    writePosition = (writePosition + count) % recentInput.size();
-}
-
 /** Runs the bands from silence over the kept input, oldest first. */
 void Widener::catchUp() noexcept
 {
@@ -158,17 +147,15 @@ void Widener::catchUp() noexcept
     }
 
     PerBand<ChunkSamples> direct, late;
-    ChunkSamples chunk;
 
-    for (size_t done = 0; done < recentInput.size();)
+    for (const auto piece : recentInput.getPieces())
     {
-        const auto length = std::min<size_t> ({ chunk.size(), recentInput.size() - done,
-                                                recentInput.size() - (writePosition + done) % recentInput.size() });
-        std::copy_n (recentInput.begin() + static_cast<std::ptrdiff_t> ((writePosition + done) % recentInput.size()),
-                     length, chunk.begin());
-        splitIntoBands (chunk.data(), direct, static_cast<int> (length));
-        delayBands (direct, late, static_cast<int> (length));
-        done += length;
+        for (size_t done = 0; done < piece.size(); done += maxChunkSize)
+        {
+            const auto length = static_cast<int> (std::min<size_t> (maxChunkSize, piece.size() - done));
+            splitIntoBands (piece.data() + done, direct, length);
+            delayBands (direct, late, length);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dsp/common/Delay.h"
 #include "dsp/common/GainRamp.h"
+#include "dsp/common/RecentInput.h"
 
 /** Spreads a mono signal into a stereo pair and leaves its low end in the centre.
 
@@ -46,7 +47,6 @@ private:
 
     void splitIntoBands (const float* input, PerBand<ChunkSamples>& bands, int numSamples) noexcept;
     void delayBands (PerBand<ChunkSamples>& direct, PerBand<ChunkSamples>& late, int numSamples) noexcept;
-    void keep (const float* input, int numSamples) noexcept;
     void catchUp() noexcept;
 
     Biquad lowCut;
@@ -54,7 +54,6 @@ private:
     PerBand<omb::Delay> delays;
     GainRamp amount;
 
-    std::vector<float> recentInput; ///< A ring, in time order from the write position on.
-    size_t writePosition = 0;
+    RecentInput<float> recentInput;
     bool isResting = false;
 };

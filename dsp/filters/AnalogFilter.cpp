@@ -59,15 +59,14 @@ OMB_AnalogFilter::OMB_AnalogFilter() : OMB_Module_DSP ({ ModuleType::analogFilte
 
 void OMB_AnalogFilter::prepareModule()
 {
-    recentInput.assign (std::max<size_t> (static_cast<size_t> (catchUpSeconds * sampleRate), maxChunkSize), {});
+    recentInput.prepare (static_cast<size_t> (catchUpSeconds * sampleRate));
 }
 
 void OMB_AnalogFilter::reset()
 {
     inputLevel = 0.0f;
     ladder = {};
-    std::ranges::fill (recentInput, std::array<float, 2> {});
-    writePosition = 0;
+    recentInput.clear();
     isResting = false;
     cutoffCoefficient = getUnmodulatedCoefficient();
 
@@ -187,12 +186,7 @@ void OMB_AnalogFilter::rest (float cutoff, int numSamples) noexcept
 void OMB_AnalogFilter::keep (int numSamples) noexcept
 {
     const std::array inputs { readInput (In::left, numSamples), readInput (In::right, numSamples) };
-
-    for (size_t i = 0; i < static_cast<size_t> (numSamples); ++i)
-    {
-        recentInput[writePosition] = { inputs[0][i], inputs[1][i] };
-        writePosition = writePosition + 1 == recentInput.size() ? 0 : writePosition + 1;
-    }
+    recentInput.keep (numSamples, [&] (size_t i) { return std::array { inputs[0][i], inputs[1][i] }; });
 }
 
 /** Runs the ladder from silence over the kept input, oldest first, at this chunk's settings. */
@@ -202,12 +196,13 @@ void OMB_AnalogFilter::catchUp (float cutoff) noexcept
     const DoublePair coefficient = cutoffCoefficient;
     Ladder running;
 
-    for (size_t done = 0, i = writePosition; done < recentInput.size(); ++done)
+    for (const auto piece : recentInput.getPieces())
     {
-        const DoublePair input { recentInput[i][0], recentInput[i][1] };
-        running.halfStep (input, coefficient, settings);
-        running.halfStep (input, coefficient, settings);
-        i = i + 1 == recentInput.size() ? 0 : i + 1;
+        for (const auto& [left, right] : piece)
+        {
+            running.halfStep ({ left, right }, coefficient, settings);
+            running.halfStep ({ left, right }, coefficient, settings);
+        }
     }
 
     ladder = running;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/graph/Module.h"
+#include "dsp/common/RecentInput.h"
 #include "dsp/filters/Ladder.h"
 
 #include <array>
-#include <vector>
 
 /** The voice's resonant filter: one ladder for the sampler's path and one for the synth's, each with its own dry/wet
     control. The cutoff follows an envelope and the key. Audio thread, apart from the parameters and the meter.
@@ -91,7 +91,6 @@ private:
 
     omb::Relaxed<float> inputLevel;
 
-    std::vector<std::array<float, 2>> recentInput; ///< A ring, in time order from the write position on.
-    size_t writePosition = 0;
+    RecentInput<std::array<float, 2>> recentInput;
     bool isResting = false;
 };
