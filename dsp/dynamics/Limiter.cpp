@@ -33,8 +33,6 @@ void OMB_Limiter::reset()
     smoothedThreshold = real (Slot::threshold);
     reductionHold = 0.0f;
     quietSamples = 0;
-    // Each line holds its delay and a chunk.
-    quietEnough = static_cast<int> (GainComputer::lookAheadSeconds * sampleRate) + 2 * maxChunkSize;
     clearOutputs();
 }
 
@@ -49,7 +47,7 @@ void OMB_Limiter::process (int numSamples)
     const auto isSilent = omb::isSilent (dry.data(), numSamples);
 
     // A widener has memories of its own, longer than the limiter's.
-    if (isSilent && quietSamples >= quietEnough && ! widenerEnabled)
+    if (isSilent && quietSamples >= getQuietEnough() && ! widenerEnabled)
         return rest (numSamples);
 
     limit (dry.data(), wet.data(), numSamples);
@@ -93,6 +91,13 @@ void OMB_Limiter::limit (float* dry, float* wet, int numSamples) noexcept
 
     for (int i = 0; i < numSamples; ++i)
         wet[i] = static_cast<float> (static_cast<double> (gains[i]) * dry[i] * makeUp);
+}
+
+/** Each delay line holds its delay and a chunk; a chunk more covers the one that was counted while the gain computer
+    released into silence. */
+int OMB_Limiter::getQuietEnough() const noexcept
+{
+    return static_cast<int> (GainComputer::lookAheadSeconds * sampleRate) + 2 * maxChunkSize;
 }
 
 /** What the limiter does with silence when its delay lines hold only silence: it lets its controls and displays

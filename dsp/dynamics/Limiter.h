@@ -44,6 +44,7 @@ private:
     void limit (float* dry, float* wet, int numSamples) noexcept;
     void holdReduction (float deepest) noexcept;
     void rest (int numSamples) noexcept;
+    int getQuietEnough() const noexcept;
 
     GainComputer gainComputer;
     omb::Delay audioDelay { GainComputer::lookAheadSeconds };
@@ -56,5 +57,4 @@ private:
     /** Silence that has gone in, with nothing to reduce, since the last sound. When there has been enough of it
         that both delay lines hold nothing else, silence that goes in only comes out again. */
     int quietSamples = 0;
-    int quietEnough = 0;
 };
