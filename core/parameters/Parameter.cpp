@@ -61,6 +61,12 @@ juce::String OMB_Parameter::getText (float normalised, int) const
     return formatParameterValue (limited (normalised), convertToRealValue (normalised), info.displayType).text;
 }
 
+float OMB_Parameter::getValueForText (const juce::String& text) const
+{
+    const float current = normalisedValue;
+    return readParameterValue (text, info, range, current).value_or (current);
+}
+
 juce::String OMB_Parameter::getValueCaption() const
 {
     if (info.unit == "dB")

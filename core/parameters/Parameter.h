@@ -53,7 +53,8 @@ public:
     juce::String getName (int) const override { return info.displayName; }
     juce::String getLabel() const override;
     juce::String getText (float normalised, int) const override;
-    float getValueForText (const juce::String&) const override { return 0.0f; }
+    /** Reads the text as getText and getLabel write it; one that names no value gives the current value. */
+    float getValueForText (const juce::String&) const override;
     bool isAutomatable() const override { return info.automatable; }
 
     const OMB_ParameterInfo info;

@@ -153,6 +153,167 @@ TEST (Parameters, ValueTextsDoNotDependOnTheLocale)
     }
 }
 
+TEST (Parameters, TypedTextsNameTheirValuesWhateverTheLocale)
+{
+    constexpr auto none = std::numeric_limits<float>::quiet_NaN();
+    const DecimalCommaLocale locale;
+
+    // What a user types, and the real value that it names. A bare time is read in the unit that the parameter
+    // shows, unless only the other one fits its range.
+    const struct
+    {
+        P id;
+        const char* typed;
+        float real, shownBefore = none;
+    } cases[] {
+        { P::outputLevel, "-6", -6.0f },
+        { P::outputLevel, "-6 dB", -6.0f },
+        { P::outputLevel, " -6.0dB ", -6.0f },
+        { P::outputLevel, "+ 1.5 DB", 1.5f },
+        { P::outputLevel, "2.96", 3.0f },
+        { P::outputLevel, "12", 3.0f },
+        { P::outputLevel, "-inf", -60.0f },
+        { P::outputLevel, "\t\xe2\x88\x9e dB", -60.0f },
+        { P::filterCutoff, "440", 440.0f },
+        { P::filterCutoff, "440 Hz", 440.0f },
+        { P::filterCutoff, "440.4 hz", 440.0f },
+        { P::filterCutoff, "2.5 kHz", 2500.0f },
+        { P::filterCutoff, "2.5", 2500.0f },
+        { P::filterCutoff, "12.0", 12000.0f },
+        { P::filterCutoff, "1", 6.0f },
+        { P::eq1LowCut, "12.0", 12.0f },
+        { P::adsr2Sustain, "50", 50.0f },
+        { P::adsr2Sustain, "50 %", 50.0f },
+        { P::adsr2Sustain, "49.6%", 50.0f },
+        { P::keyboardVelocityLevel, "-25", -25.0f },
+        { P::compressorKnee, "1500", 1500.0f },
+        { P::oscillatorPitch, "3 st", 3.0f },
+        { P::oscillatorPitch, "-3 semi tone", -3.0f },
+        { P::keyboardGlobalTune, "-3.5 st", -3.5f },
+        { P::oscillatorOctave, "1 oct", 1.0f },
+        { P::samplerPitch, "-12 cents", -12.0f },
+        { P::keyboardBpm, "90 bpm", 90.0f },
+        { P::distortionDrive, "2.5", 2.5f },
+        { P::compressorOutGain, "-2.5 dB", -2.5f },
+        { P::compressorThreshold, "-12", -12.0f },
+        { P::sidechainAmount, "1 %", 1.0f },
+        { P::compressorRatio, "4:1", 4.0f },
+        { P::compressorRatio, "4", 4.0f },
+        { P::keyboardGlide, "3", 3.0f },
+        { P::keyboardRetriggerMode, "2", 2.0f },
+        { P::samplerLoopOn, "off", 0.0f },
+        { P::samplerLoopOn, "On", 1.0f },
+        { P::oscillatorWaveType, "saw", 2.0f },
+        { P::filterType, "Hi-Pass", 2.0f },
+        { P::distortionType, "none", 4.0f },
+        { P::distortionType, "1", 1.0f },
+        { P::adsr1Attack, "250", 0.25f },
+        { P::adsr1Attack, "250 ms", 0.25f },
+        { P::adsr1Attack, "1.5 S", 1.5f },
+        { P::adsr1Attack, "0.5 sec.", 0.5f },
+        { P::adsr1Decay, "3", 3.0f, 2.5f },
+        { P::adsr1Decay, "250", 0.25f, 2.5f },
+        { P::adsr1Decay, "3", 0.003f, 0.5f },
+        { P::keyboardTriggerDelayTime, "30", 0.03f },
+        // Shown as a share of the control's travel.
+        { P::keyboardCurve, "50 %", 0.50005f },
+        { P::limiter2Threshold, "100", -60.0f },
+        { P::limiter2Threshold, "0 %", 3.0f },
+        { P::limiter2Threshold, "-6 dB", -6.0f },
+        { P::limiter2Threshold, "-inf dB", -60.0f },
+        { P::samplerStretchLength, "orig", 3.0f / 7 },
+        { P::samplerStretchLength, "2X", 4.0f / 7 },
+        { P::samplerStretchLength, "1/8", 0.0f },
+        { P::samplerStretchLength, "\xe2\x88\x9e", 1.0f },
+        { P::samplerStretchLength, "0.5", 2.0f / 7 },
+        { P::samplerStretchSplit, "Auto", 0.5f },
+        { P::samplerStretchSplit, "+1", 0.515625f },
+        { P::samplerStretchSplit, "40", 1.0f },
+    };
+
+    Instrument instrument;
+
+    for (const auto& c : cases)
+    {
+        auto& parameter = instrument.parameter (c.id);
+        parameter.setValue (parameter.getDefaultValue());
+
+        if (! std::isnan (c.shownBefore))
+            instrument.setReal (c.id, c.shownBefore);
+
+        const auto normalised = parameter.getValueForText (juce::String::fromUTF8 (c.typed));
+        EXPECT_NEAR (parameter.convertToRealValue (normalised), c.real, 1.0e-4f * std::max (1.0f, std::abs (c.real)))
+            << parameter.info.key << " \"" << c.typed << '"';
+    }
+}
+
+TEST (Parameters, TextsThatNameNoValueLeaveTheParameterWhereItIs)
+{
+    const std::pair<P, const char*> cases[] {
+        { P::outputLevel, "" },         { P::outputLevel, "loud" },        { P::outputLevel, "-6 Hz" },
+        { P::outputLevel, "-6 dB dB" }, { P::outputLevel, "--6" },         { P::outputLevel, "1.2.3" },
+        { P::outputLevel, "-6,5" },     { P::outputLevel, "nan" },         { P::outputLevel, "1e3" },
+        { P::filterCutoff, "-inf" },    { P::filterCutoff, "440 ms" },     { P::oscillatorWaveType, "Sawtooth" },
+        { P::samplerLoopOn, "maybe" },  { P::samplerStretchLength, "3x" }, { P::samplerStretchSplit, "manual" },
+        { P::adsr1Attack, "250 Hz" },   { P::compressorRatio, "4:2" },
+    };
+
+    Instrument instrument;
+
+    for (const auto& [id, typed] : cases)
+    {
+        auto& parameter = instrument.parameter (id);
+        parameter.setValue (0.37f);
+        EXPECT_EQ (parameter.getValueForText (typed), 0.37f) << parameter.info.key << " \"" << typed << '"';
+    }
+}
+
+TEST (Parameters, EveryValueTextReadsBackAsTheValueItWasWrittenFrom)
+{
+    std::vector<float> spread { 0.013f, 0.4287f, 0.777f, 0.9995f };
+
+    for (int step = 0; step <= 40; ++step)
+        spread.push_back (static_cast<float> (step) / 40.0f);
+
+    Instrument instrument;
+
+    for (auto* parameter : instrument.processor.getParameters())
+    {
+        const auto shows = [parameter] (float normalised) {
+            return formatParameterValue (normalised, parameter->convertToRealValue (normalised),
+                                         parameter->info.displayType);
+        };
+
+        for (const auto written : spread)
+        {
+            const auto text = parameter->getText (written, 100);
+
+            // Switches, steps and the ratio show no text of their own; their real value, typed, reads back.
+            if (text.isEmpty())
+            {
+                const auto real = parameter->convertToRealValue (written);
+                parameter->setValue (written < 0.5f ? 1.0f : 0.0f);
+                EXPECT_NEAR (parameter->convertToRealValue (parameter->getValueForText (juce::String (real))), real,
+                             1.0e-4f * std::max (1.0f, std::abs (real)))
+                    << parameter->info.key << " from " << written;
+                continue;
+            }
+
+            // The parameter stands elsewhere, in the same unit, so that nothing is read from where it stands.
+            const auto elsewhere = std::find_if (
+                spread.begin(), spread.end(),
+                [&] (float other) { return shows (other).text != text && shows (other).unit == shows (written).unit; });
+            ASSERT_NE (elsewhere, spread.end()) << parameter->info.key;
+            parameter->setValue (*elsewhere);
+
+            const auto read = shows (parameter->getValueForText (text));
+            EXPECT_EQ (read.text, text) << parameter->info.key << " from " << written;
+            EXPECT_EQ (read.unit, shows (written).unit)
+                << parameter->info.key << " \"" << text << "\" from " << written;
+        }
+    }
+}
+
 TEST (Parameters, StateWrittenUnderADecimalCommaReadsBack)
 {
     juce::MemoryBlock state;

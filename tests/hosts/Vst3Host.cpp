@@ -281,6 +281,29 @@ std::vector<Vst3Host::Parameter> Vst3Host::getParameters() const
     return parameters;
 }
 
+std::string Vst3Host::getText (unsigned parameterId, double normalised) const
+{
+    Vst::String128 text {};
+    require (instance->controller->getParamStringByValue (parameterId, normalised, text) == kResultOk, "write a value");
+
+    std::string result;
+
+    for (const auto* letter = text; *letter != 0; ++letter)
+        result += static_cast<char> (*letter);
+
+    return result;
+}
+
+double Vst3Host::getValueForText (unsigned parameterId, const std::string& text) const
+{
+    Vst::String128 typed {};
+    std::copy_n (text.begin(), std::min (text.size(), std::size (typed) - 1), typed);
+
+    Vst::ParamValue normalised = -1.0;
+    require (instance->controller->getParamValueByString (parameterId, typed, normalised) == kResultOk, "read a text");
+    return normalised;
+}
+
 int Vst3Host::getLatency() const
 {
     return static_cast<int> (instance->processor->getLatencySamples());

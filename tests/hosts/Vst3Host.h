@@ -33,6 +33,11 @@ public:
     Maker getMaker() const;
     int getLatency() const;
 
+    /** What the controller shows for a value, and the value that it reads from a text typed for it. The texts are
+        plain ASCII. */
+    std::string getText (unsigned parameterId, double normalised) const;
+    double getValueForText (unsigned parameterId, const std::string& text) const;
+
     /** These take effect at the start of the next render. */
     void automate (unsigned parameterId, double normalised);
     void noteOn (int note);

@@ -3,6 +3,7 @@
 #include "tests/support/Signals.h"
 
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -68,6 +69,31 @@ TEST_F (Vst3, PlaysFollowsAutomationAndComesBackFromItsState)
 
     restored.setState (original.getState());
     EXPECT_LT (maxDifference (play (restored), sound), 1.0e-4);
+}
+
+TEST_F (Vst3, ReadsTypedValuesInEachParametersOwnTermsAndIgnoresTheRest)
+{
+    Vst3Host host (BRONTAL_VST3_PATH);
+
+    const std::tuple<const char*, const char*, const char*> cases[] { { "output 1 : LEVEL", "-6", "-6.0" },
+                                                                      { "output 1 : LEVEL", "-6 dB", "-6.0" },
+                                                                      { "Analog Filter 1 : CUTOFF", "440", "440" },
+                                                                      { "Analog Filter 1 : CUTOFF", "2.5 kHz", "2.50" },
+                                                                      { "ADSR 2 : SUSTAIN", "25 %", "25" },
+                                                                      { "Oscillator 1 : PITCH", "-3 st", "-3" },
+                                                                      { "Oscillator 1 : WAVETYPE", "square",
+                                                                        "Square" } };
+
+    for (const auto& [title, typed, shown] : cases)
+    {
+        const auto id = findParameter (host, title);
+        EXPECT_EQ (host.getText (id, host.getValueForText (id, typed)), shown) << title << " \"" << typed << '"';
+
+        // A host sets what it reads; a text that names no value gives it the value that the parameter has.
+        host.automate (id, 0.3);
+        host.render (256);
+        EXPECT_NEAR (host.getValueForText (id, "loud"), 0.3, 1.0e-6) << title;
+    }
 }
 
 #ifdef __linux__
