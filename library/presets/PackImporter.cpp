@@ -5,6 +5,7 @@
 #include "library/folders/SafePaths.h"
 #include "library/presets/Bank.h"
 #include "library/presets/PackFormat.h"
+#include "library/presets/PresetDocument.h"
 #include "library/presets/WrappedXml.h"
 #include "library/samples/PersistentStore.h"
 #include "library/samples/SampleManager.h"
@@ -32,6 +33,41 @@ bool copyMatchingFiles (const juce::File& source, const juce::String& patterns, 
     for (const auto& file : source.findChildFiles (juce::File::findFiles, recursive, patterns))
         if (! omb::copyFile (file, omb::resolveInside (target, file.getRelativePathFrom (source))))
             return false;
+
+    return true;
+}
+
+/** Empty for a file that is no preset, or does not say who it is. */
+juce::String readPresetUuid (const juce::File& file)
+{
+    juce::String uuid;
+
+    if (const auto document = omb::readWrappedXml (file); omb::isPresetDocument (document.get()))
+        for (const auto* info : document->getChildWithTagNameIterator (PresetXml::info))
+            uuid = info->getStringAttribute (PresetXml::uuid);
+
+    return uuid;
+}
+
+/** A preset of the same uuid is this pack's own, from an earlier import. Any other file there is the user's, and
+    stays: the pack's goes beside it. */
+bool copyPresetFiles (const juce::File& source, const juce::String& patterns, const juce::File& target)
+{
+    for (const auto& file : source.findChildFiles (juce::File::findFiles, false, patterns))
+    {
+        const auto uuid = readPresetUuid (file);
+        const auto mayReplace = [&] (const juce::String& name)
+        {
+            const auto existing = omb::resolveInside (target, name);
+            return ! existing.exists()
+                   || (existing.existsAsFile()
+                       && ((uuid.isNotEmpty() && readPresetUuid (existing) == uuid)
+                           || existing.hasIdenticalContentTo (file)));
+        };
+
+        if (! omb::copyFile (file, omb::resolveInside (target, omb::findFreeName (file.getFileName(), mayReplace))))
+            return false;
+    }
 
     return true;
 }
@@ -137,7 +173,7 @@ bool PackImporter::installBankFiles() const
 {
     const auto folder = omb::getBankFolder (bank);
 
-    return folder.createDirectory().wasOk() && copyMatchingFiles (staging, "*.veld;*.brontxl", false, folder)
+    return folder.createDirectory().wasOk() && copyPresetFiles (staging, "*.veld;*.brontxl", folder)
            && copyMatchingFiles (staging.getChildFile (thirdPartyFolder), "*", true,
                                  root.getChildFile (thirdPartyFolder))
            && copyMatchingFiles (staging, "*.bmp;*.png", false, folder);

@@ -1,6 +1,7 @@
 #include "library/folders/SafeFiles.h"
 #include "library/presets/Bank.h"
 #include "library/presets/BankExportManager.h"
+#include "library/presets/PresetDocument.h"
 #include "library/presets/PresetManager.h"
 #include "library/presets/WrappedXml.h"
 #include "library/samples/SampleManager.h"
@@ -38,6 +39,35 @@ Entries::value_type manifest (const juce::String& bank, const juce::String& samp
     }
 
     return { "brontal-pack.xml", omb::wrapXml (document) };
+}
+
+/** A preset file with one parameter, whose value tells one version of it from another. */
+juce::MemoryBlock presetFile (const juce::String& name, const juce::String& uuid, float value)
+{
+    OMB_Preset preset;
+    preset.name = name;
+    preset.uuid = uuid;
+    const auto document = preset.createXml();
+    omb::addParameterXml (*document, "Out_out_0_Output1_level", value);
+    return omb::wrapXml (*document);
+}
+
+juce::String contentsOf (const juce::File& file)
+{
+    juce::MemoryBlock contents;
+    file.loadFileAsData (contents);
+    return contents.toBase64Encoding();
+}
+
+juce::String listFiles (const juce::File& folder)
+{
+    juce::StringArray names;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false))
+        names.add (file.getFileName());
+
+    names.sort (false);
+    return names.joinIntoString ("|");
 }
 
 juce::MemoryBlock zip (const Entries& entries)
@@ -205,6 +235,36 @@ TEST_F (Packs, ImportInstallsPresetsImagesAndThirdPartyFilesAndNothingElse)
     EXPECT_EQ (libraryFile ("Patches/New/bank.png").loadFileAsString(), "2");
     EXPECT_EQ (libraryFile ("ThirdParty/Maker/b.txt").loadFileAsString(), "4");
     EXPECT_TRUE (engine().getSampleTags().contains ("New"));
+}
+
+TEST_F (Packs, APackBesideTheUsersBankRenewsItsOwnPresetsAndNeverReplacesTheirs)
+{
+    ASSERT_TRUE (presets().saveNewPreset ("Wobble", "My Subs"));
+    const auto folder = libraryFile ("Patches/My Subs");
+    ASSERT_TRUE (folder.getChildFile ("Broken.veld").replaceWithText ("damaged"));
+    const auto usersWobble = contentsOf (folder.getChildFile ("Wobble.veld"));
+
+    for (const auto version : { 0.25f, 0.75f })
+    {
+        EXPECT_EQ (import (zip ({ manifest ("My Subs"),
+                                  { "Wobble.veld", presetFile ("Wobble", "pack-wobble", version) },
+                                  { "Broken.veld", presetFile ("Broken", "pack-broken", version) },
+                                  { "Fresh.veld", presetFile ("Fresh", "pack-fresh", version) } })),
+                   PackResult::imported)
+            << version;
+    }
+
+    EXPECT_EQ (listFiles (folder), "Broken (2).veld|Broken.veld|Fresh.veld|Wobble (2).veld|Wobble.veld");
+    EXPECT_EQ (contentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
+    EXPECT_EQ (folder.getChildFile ("Broken.veld").loadFileAsString(), "damaged");
+
+    for (const auto& [file, name, uuid] :
+         { std::tuple ("Wobble (2).veld", "Wobble", "pack-wobble"),
+           std::tuple ("Broken (2).veld", "Broken", "pack-broken"), std::tuple ("Fresh.veld", "Fresh", "pack-fresh") })
+    {
+        EXPECT_EQ (contentsOf (folder.getChildFile (file)), presetFile (name, uuid, 0.75f).toBase64Encoding()) << file;
+        EXPECT_EQ (OMB_Preset (folder.getChildFile (file)).name, name) << file;
+    }
 }
 
 TEST_F (Packs, AHostileOrDamagedPackChangesNoFile)
