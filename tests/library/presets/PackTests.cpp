@@ -331,3 +331,22 @@ TEST_F (Packs, ACoverMustBeAWholeImageOfEightyPixelsSquare)
     dispatchPendingMessages();
     EXPECT_EQ (messages.types(), std::vector { MessageType::bankImageChanged });
 }
+
+TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCover)
+{
+    const auto nested = libraryFile ("Patches/Bass/Old");
+    ASSERT_TRUE (omb::replaceFile (nested.getChildFile ("Deep.veld"), presetFile ("Deep", "deep", 0.5f)));
+    ASSERT_TRUE (omb::replaceFile (libraryFile ("Patches/Bass/Top.veld"), presetFile ("Top", "top", 0.5f)));
+
+    EXPECT_EQ (packs().exportPack ("Old", pack), PackResult::exported);
+    EXPECT_EQ (listEntries (pack).joinIntoString ("|"), "Deep.veld|brontal-pack.xml");
+
+    const auto chosen = outside / "chosen.png";
+    ASSERT_TRUE (omb::writeBankImage (chosen, juce::Image (juce::Image::RGB, 80, 80, true)));
+    EXPECT_EQ (packs().setBankImage ("Old", chosen), PackResult::imageUpdated);
+
+    EXPECT_EQ (OMB_Preset (nested.getChildFile ("Deep.veld")).getBankImageFile(), nested.getChildFile ("bank.png"));
+    EXPECT_EQ (omb::loadBankImage (nested.getChildFile ("bank.png")).getBounds(), juce::Rectangle (80, 80));
+    EXPECT_FALSE (libraryFile ("Patches/Old").exists());
+    EXPECT_FALSE (libraryFile ("Patches/Bass/bank.png").exists());
+}
