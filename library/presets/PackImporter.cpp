@@ -75,13 +75,18 @@ bool copyPresetFiles (const juce::File& source, const juce::String& patterns, co
 
 PackImporter::PackImporter (OMB_SampleManager& sampleManager)
     : samples (sampleManager), root (OMB_FileManager::getInstance()->getRootFolder()),
-      scratch (root.getChildFile ("Temp")), staging (scratch.getChildFile ("Import/" + juce::Uuid().toString()))
+      staging (root.getChildFile ("Temp/Import/" + juce::Uuid().toString()))
 {
 }
 
+// Other imports, of this instrument or another, may be unpacking beside this one; a folder that is not empty stays.
 PackImporter::~PackImporter()
 {
-    scratch.deleteRecursively();
+    staging.deleteRecursively();
+
+    for (auto folder = staging.getParentDirectory(); folder != root; folder = folder.getParentDirectory())
+        if (! folder.deleteFile())
+            break;
 }
 
 PackResult PackImporter::install (const juce::File& pack)
@@ -111,7 +116,7 @@ bool PackImporter::unpack (const juce::File& pack) const
 {
     juce::ZipFile archive (pack);
 
-    if (staging.createDirectory().failed() || ! fitsOnDisk (archive, staging))
+    if (! createStaging() || ! fitsOnDisk (archive, staging))
         return false;
 
     for (int index = 0; index < archive.getNumEntries(); ++index)
@@ -119,6 +124,17 @@ bool PackImporter::unpack (const juce::File& pack) const
             return false;
 
     return true;
+}
+
+// Another import that ends may take away the folders above, as they are made.
+bool PackImporter::createStaging() const
+{
+    constexpr int attempts = 4;
+
+    for (int attempt = 0; attempt < attempts && ! staging.isDirectory(); ++attempt)
+        staging.createDirectory();
+
+    return staging.isDirectory();
 }
 
 // ZipFile's own extraction creates symbolic links, and does not check its writes.

@@ -1,6 +1,7 @@
 #include "library/folders/SafeFiles.h"
 #include "library/presets/Bank.h"
 #include "library/presets/BankExportManager.h"
+#include "library/presets/PackImporter.h"
 #include "library/presets/PresetDocument.h"
 #include "library/presets/PresetManager.h"
 #include "library/presets/WrappedXml.h"
@@ -12,6 +13,8 @@
 #include "tests/support/TemporaryLibrary.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -349,4 +352,38 @@ TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCover)
     EXPECT_EQ (omb::loadBankImage (nested.getChildFile ("bank.png")).getBounds(), juce::Rectangle (80, 80));
     EXPECT_FALSE (libraryFile ("Patches/Old").exists());
     EXPECT_FALSE (libraryFile ("Patches/Bass/bank.png").exists());
+}
+
+TEST_F (Packs, ImportsAtOnceEachUnpackIntoAndRemoveOnlyTheirOwnFolder)
+{
+    const auto others = libraryFile ("Temp/Import/another instance's");
+    ASSERT_TRUE (omb::replaceFile (others.getChildFile ("half.veld"), bytes ("unpacking")));
+
+    std::array<OMB_SampleManager, 2> instruments;
+    std::array<std::vector<PackResult>, 2> results;
+    std::vector<std::jthread> threads;
+
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto bank = "Bank " + juce::String (i);
+        const auto file = outside / (bank + ".brontpack");
+        ASSERT_TRUE (omb::replaceFile (file, zip ({ manifest (bank, "/" + bank + "/tone.wav"),
+                                                    { "tone.wav", bytes ("audio") },
+                                                    { "a.veld", presetFile ("a", bank, 0.5f) } })));
+
+        threads.emplace_back (
+            [&, i, file]
+            {
+                for (int time = 0; time < 20; ++time)
+                    results[i].push_back (PackImporter (instruments[i]).install (file));
+            });
+    }
+
+    threads.clear();
+
+    for (const auto& outcomes : results)
+        EXPECT_EQ (std::ranges::count (outcomes, PackResult::imported), 20);
+
+    EXPECT_EQ (others.getChildFile ("half.veld").loadFileAsString(), "unpacking");
+    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
