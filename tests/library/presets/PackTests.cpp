@@ -28,7 +28,8 @@ juce::MemoryBlock bytes (const juce::String& text)
     return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
 }
 
-Entries::value_type manifest (const juce::String& bank, const juce::String& samplePath = {})
+Entries::value_type manifest (const juce::String& bank, const juce::String& samplePath = {},
+                              const juce::String& sampleUuid = "0123", const juce::String& source = "user")
 {
     juce::XmlElement document ("brontal_pack");
     document.setAttribute ("name", bank);
@@ -36,8 +37,9 @@ Entries::value_type manifest (const juce::String& bank, const juce::String& samp
     if (samplePath.isNotEmpty())
     {
         OMB_SampleInfo record;
-        record.uuid = "0123";
+        record.uuid = sampleUuid;
         record.local_path = samplePath;
+        record.source = source;
         document.addChildElement (record.toPropertySet().createXml ("sample").release());
     }
 
@@ -45,21 +47,31 @@ Entries::value_type manifest (const juce::String& bank, const juce::String& samp
 }
 
 /** A preset file with one parameter, whose value tells one version of it from another. */
-juce::MemoryBlock presetFile (const juce::String& name, const juce::String& uuid, float value)
+juce::MemoryBlock presetFile (const juce::String& name, const juce::String& uuid, float value,
+                              const juce::String& sampleUuid = {})
 {
     OMB_Preset preset;
     preset.name = name;
     preset.uuid = uuid;
     const auto document = preset.createXml();
     omb::addParameterXml (*document, "Out_out_0_Output1_level", value);
+
+    if (sampleUuid.isNotEmpty())
+        document->createNewChildElement ("sample")->setAttribute ("uuid", sampleUuid);
+
     return omb::wrapXml (*document);
 }
 
-juce::String contentsOf (const juce::File& file)
+juce::MemoryBlock contentsOf (const juce::File& file)
 {
     juce::MemoryBlock contents;
     file.loadFileAsData (contents);
-    return contents.toBase64Encoding();
+    return contents;
+}
+
+juce::String encodedContentsOf (const juce::File& file)
+{
+    return contentsOf (file).toBase64Encoding();
 }
 
 juce::String listFiles (const juce::File& folder)
@@ -94,6 +106,31 @@ juce::MemoryBlock forge (juce::MemoryBlock archive, int field, juce::uint32 valu
     return archive;
 }
 
+/** Whether any entry of the pack holds exactly what the file does. */
+bool holdsContents (const juce::File& pack, const juce::File& file)
+{
+    const auto contents = contentsOf (file);
+    juce::ZipFile archive (pack);
+
+    for (int index = 0; index < archive.getNumEntries(); ++index)
+    {
+        juce::MemoryBlock entry;
+        const std::unique_ptr<juce::InputStream> stream (archive.createStreamForEntry (index));
+
+        if (stream != nullptr && (stream->readIntoMemoryBlock (entry), entry == contents))
+            return true;
+    }
+
+    return false;
+}
+
+/** Whether any file below the folder holds exactly what the file does. */
+bool holdsCopyOf (const juce::File& folder, const juce::File& file)
+{
+    const auto copies = [&] (const juce::File& other) { return other.hasIdenticalContentTo (file); };
+    return std::ranges::any_of (folder.findChildFiles (juce::File::findFiles, true), copies);
+}
+
 juce::StringArray listEntries (const juce::File& pack)
 {
     const juce::ZipFile archive (pack);
@@ -107,11 +144,11 @@ juce::StringArray listEntries (const juce::File& pack)
 }
 
 /** Every file in and beside the library but its database, with its size. */
-juce::StringArray takeStock()
+juce::StringArray takeStock (const juce::File& folder = libraryFile (".."))
 {
     juce::StringArray stock;
 
-    for (const auto& file : libraryFile ("..").findChildFiles (juce::File::findFiles, true))
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
         if (! file.hasFileExtension ("db"))
             stock.add (file.getFullPathName() + " " + juce::String (file.getSize()));
 
@@ -245,7 +282,7 @@ TEST_F (Packs, APackBesideTheUsersBankRenewsItsOwnPresetsAndNeverReplacesTheirs)
     ASSERT_TRUE (presets().saveNewPreset ("Wobble", "My Subs"));
     const auto folder = libraryFile ("Patches/My Subs");
     ASSERT_TRUE (folder.getChildFile ("Broken.veld").replaceWithText ("damaged"));
-    const auto usersWobble = contentsOf (folder.getChildFile ("Wobble.veld"));
+    const auto usersWobble = encodedContentsOf (folder.getChildFile ("Wobble.veld"));
 
     for (const auto version : { 0.25f, 0.75f })
     {
@@ -258,14 +295,15 @@ TEST_F (Packs, APackBesideTheUsersBankRenewsItsOwnPresetsAndNeverReplacesTheirs)
     }
 
     EXPECT_EQ (listFiles (folder), "Broken (2).veld|Broken.veld|Fresh.veld|Wobble (2).veld|Wobble.veld");
-    EXPECT_EQ (contentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
+    EXPECT_EQ (encodedContentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
     EXPECT_EQ (folder.getChildFile ("Broken.veld").loadFileAsString(), "damaged");
 
     for (const auto& [file, name, uuid] :
          { std::tuple ("Wobble (2).veld", "Wobble", "pack-wobble"),
            std::tuple ("Broken (2).veld", "Broken", "pack-broken"), std::tuple ("Fresh.veld", "Fresh", "pack-fresh") })
     {
-        EXPECT_EQ (contentsOf (folder.getChildFile (file)), presetFile (name, uuid, 0.75f).toBase64Encoding()) << file;
+        EXPECT_EQ (encodedContentsOf (folder.getChildFile (file)), presetFile (name, uuid, 0.75f).toBase64Encoding())
+            << file;
         EXPECT_EQ (OMB_Preset (folder.getChildFile (file)).name, name) << file;
     }
 }
@@ -386,4 +424,60 @@ TEST_F (Packs, ImportsAtOnceEachUnpackIntoAndRemoveOnlyTheirOwnFolder)
 
     EXPECT_EQ (others.getChildFile ("half.veld").loadFileAsString(), "unpacking");
     EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (Packs, ASamplePathInAPackNeverLeadsOutOfTheLibrary)
+{
+    const auto secret = writeToneFile (outside / "secret.wav", 440.0, 0.1);
+    const auto native = secret.getFullPathName();
+    const auto outsideBefore = takeStock (outside.get());
+    std::vector secrets { secret };
+
+#if ! JUCE_WINDOWS
+    // The tests' own home, where "~" leads.
+    const juce::File home ("~/secret.wav");
+    secrets.push_back (writeToneFile (home, 220.0, 0.1));
+#endif
+
+    // The same file as this platform, the other platform and a network would name it, in a record that claims to be
+    // the user's own or the installed library's.
+    const std::pair<juce::String, const char*> records[] {
+        { native, OMB_SampleInfo::userSource },
+        { native, OMB_SampleInfo::factorySource },
+        { native.replaceCharacter ('\\', '/'), OMB_SampleInfo::userSource },
+        { "~/secret.wav", OMB_SampleInfo::userSource },
+        { "\\\\localhost\\" + native.replaceCharacter (':', '$'), OMB_SampleInfo::userSource },
+        { "\\\\?\\" + native, OMB_SampleInfo::userSource },
+        { "/../" + secret.getRelativePathFrom (libraryFile ("Samples")), OMB_SampleInfo::userSource },
+    };
+
+    // Which of them a platform takes in does not matter here, only what it reads.
+    for (int index = 0; const auto& [path, source] : records)
+    {
+        const auto uuid = "secret " + juce::String (index++);
+        import (zip ({ manifest ("Bank", path, uuid, source),
+                       { "secret.wav", bytes ("the pack's own") },
+                       { uuid + ".veld",
+                         presetFile (uuid, uuid, 0.5f, uuid) } }));
+    }
+
+    // Their files go missing from the library, and the instrument starts again.
+    for (const auto& record : instrument->processor.getSampleManager().getSamples())
+        OMB_SampleManager::getSampleFile (record).deleteFile();
+
+    instrument.emplace();
+    ASSERT_EQ (packs().exportPack ("Bank", pack), PackResult::exported);
+
+    for (const auto& file : secrets)
+    {
+        EXPECT_FALSE (holdsContents (pack, file)) << file.getFullPathName();
+        EXPECT_FALSE (holdsCopyOf (libraryFile (".."), file)) << file.getFullPathName();
+    }
+
+#if ! JUCE_WINDOWS
+    home.deleteFile();
+#endif
+
+    pack.deleteFile();
+    EXPECT_EQ (takeStock (outside.get()), outsideBefore);
 }
