@@ -21,6 +21,29 @@ juce::File getBankFolder (const juce::String& bank)
     return isPlainName (bank) ? resolveInside (patches, bank) : juce::File();
 }
 
+juce::File findBankFolder (const juce::String& bank)
+{
+    const auto usual = getBankFolder (bank);
+
+    if (bank.isEmpty() || usual == juce::File() || usual.isDirectory())
+        return usual;
+
+    const auto patches = OMB_FileManager::getInstance()->getPatchesFolder();
+    const auto nearness = [&] (const juce::File& folder)
+    {
+        const auto path = folder.getRelativePathFrom (patches);
+        return std::pair (path.length() - path.removeCharacters (juce::File::getSeparatorString()).length(), path);
+    };
+
+    // The same search as the list of bank names, which is where the name comes from.
+    auto folders =
+        patches.findChildFiles (juce::File::findDirectories, true, "*", juce::File::FollowSymlinks::noCycles);
+    folders.removeIf ([&] (const juce::File& folder) { return folder.getFileName() != bank; });
+
+    const auto nearest = std::ranges::min_element (folders, std::less(), nearness);
+    return nearest != folders.end() ? *nearest : usual;
+}
+
 juce::File getPresetFile (const juce::File& folder, const juce::String& presetName)
 {
     const auto fileName = presetName + OMB_FileManager::presetExtension;
@@ -29,7 +52,7 @@ juce::File getPresetFile (const juce::File& folder, const juce::String& presetNa
 
 juce::File getBankImageFile (const juce::String& bank)
 {
-    return resolveInside (getBankFolder (bank), bankImageName);
+    return resolveInside (findBankFolder (bank), bankImageName);
 }
 
 juce::Image loadBankImage (const juce::File& file)

@@ -10,12 +10,18 @@ constexpr const char* bankImageName = "bank.png";
 /** The width and the height of a cover image, in pixels. */
 constexpr int bankImageSize = 80;
 
-/** Patches itself for an empty name, and no file at all for a name that would lead anywhere but into it. */
+/** Where a new bank of that name goes: Patches itself for an empty name, and no file at all for a name that would
+    lead anywhere but into it. */
 juce::File getBankFolder (const juce::String& bank);
+
+/** The folder of the bank of that name, wherever it lies below Patches: Patches/name where that is a folder, else the
+    one of that name nearest to Patches. Where no folder has the name, the same as getBankFolder. */
+juce::File findBankFolder (const juce::String& bank);
 
 /** No file at all for a name that a file cannot have. */
 juce::File getPresetFile (const juce::File& folder, const juce::String& presetName);
 
+/** In the bank's own folder, wherever it lies. */
 juce::File getBankImageFile (const juce::String& bank);
 
 /** A null image for a file that is missing, damaged or absurdly large. Never cached, so a new cover shows at once. */

@@ -110,10 +110,12 @@ PackResult OMB_BankExportManager::setBankImage (const juce::String& bank, const 
     if (image.getWidth() != omb::bankImageSize || image.getHeight() != omb::bankImageSize)
         return PackResult::imageWrongSize;
 
-    if (! omb::getBankFolder (bank).isDirectory())
+    const auto folder = omb::findBankFolder (bank);
+
+    if (! folder.isDirectory())
         return PackResult::noSuchBank;
 
-    if (! omb::writeBankImage (omb::getBankImageFile (bank), image))
+    if (! omb::writeBankImage (omb::resolveInside (folder, omb::bankImageName), image))
         return PackResult::imageNotWritten;
 
     postMessage (OMB_Message (MessageType::bankImageChanged), PostMode::asynchronous);

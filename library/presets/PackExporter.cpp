@@ -54,7 +54,7 @@ int PackExporter::collectPackFiles (const juce::File& target)
 {
     juce::Array<juce::File> presets;
 
-    for (const auto& file : findFilesBelow (omb::getBankFolder (bank)))
+    for (const auto& file : findFilesBelow (omb::findBankFolder (bank)))
     {
         if (file == target || ! file.existsAsFile())
             continue;

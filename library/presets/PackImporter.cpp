@@ -5,6 +5,7 @@
 #include "library/folders/SafePaths.h"
 #include "library/presets/Bank.h"
 #include "library/presets/PackFormat.h"
+#include "library/presets/PresetDocument.h"
 #include "library/presets/WrappedXml.h"
 #include "library/samples/PersistentStore.h"
 #include "library/samples/SampleManager.h"
@@ -35,17 +36,57 @@ bool copyMatchingFiles (const juce::File& source, const juce::String& patterns, 
 
     return true;
 }
+
+/** Empty for a file that is no preset, or does not say who it is. */
+juce::String readPresetUuid (const juce::File& file)
+{
+    juce::String uuid;
+
+    if (const auto document = omb::readWrappedXml (file); omb::isPresetDocument (document.get()))
+        for (const auto* info : document->getChildWithTagNameIterator (PresetXml::info))
+            uuid = info->getStringAttribute (PresetXml::uuid);
+
+    return uuid;
+}
+
+/** A preset of the same uuid is this pack's own, from an earlier import. Any other file there is the user's, and
+    stays: the pack's goes beside it. */
+bool copyPresetFiles (const juce::File& source, const juce::String& patterns, const juce::File& target)
+{
+    for (const auto& file : source.findChildFiles (juce::File::findFiles, false, patterns))
+    {
+        const auto uuid = readPresetUuid (file);
+        const auto mayReplace = [&] (const juce::String& name)
+        {
+            const auto existing = omb::resolveInside (target, name);
+            return ! existing.exists()
+                   || (existing.existsAsFile()
+                       && ((uuid.isNotEmpty() && readPresetUuid (existing) == uuid)
+                           || existing.hasIdenticalContentTo (file)));
+        };
+
+        if (! omb::copyFile (file, omb::resolveInside (target, omb::findFreeName (file.getFileName(), mayReplace))))
+            return false;
+    }
+
+    return true;
+}
 } // namespace
 
 PackImporter::PackImporter (OMB_SampleManager& sampleManager)
     : samples (sampleManager), root (OMB_FileManager::getInstance()->getRootFolder()),
-      scratch (root.getChildFile ("Temp")), staging (scratch.getChildFile ("Import/" + juce::Uuid().toString()))
+      staging (root.getChildFile ("Temp/Import/" + juce::Uuid().toString()))
 {
 }
 
+// Other imports, of this instrument or another, may be unpacking beside this one; a folder that is not empty stays.
 PackImporter::~PackImporter()
 {
-    scratch.deleteRecursively();
+    staging.deleteRecursively();
+
+    for (auto folder = staging.getParentDirectory(); folder != root; folder = folder.getParentDirectory())
+        if (! folder.deleteFile())
+            break;
 }
 
 PackResult PackImporter::install (const juce::File& pack)
@@ -75,7 +116,7 @@ bool PackImporter::unpack (const juce::File& pack) const
 {
     juce::ZipFile archive (pack);
 
-    if (staging.createDirectory().failed() || ! fitsOnDisk (archive, staging))
+    if (! createStaging() || ! fitsOnDisk (archive, staging))
         return false;
 
     for (int index = 0; index < archive.getNumEntries(); ++index)
@@ -83,6 +124,17 @@ bool PackImporter::unpack (const juce::File& pack) const
             return false;
 
     return true;
+}
+
+// Another import that ends may take away the folders above, as they are made.
+bool PackImporter::createStaging() const
+{
+    constexpr int attempts = 4;
+
+    for (int attempt = 0; attempt < attempts && ! staging.isDirectory(); ++attempt)
+        staging.createDirectory();
+
+    return staging.isDirectory();
 }
 
 // ZipFile's own extraction creates symbolic links, and does not check its writes.
@@ -137,7 +189,7 @@ bool PackImporter::installBankFiles() const
 {
     const auto folder = omb::getBankFolder (bank);
 
-    return folder.createDirectory().wasOk() && copyMatchingFiles (staging, "*.veld;*.brontxl", false, folder)
+    return folder.createDirectory().wasOk() && copyPresetFiles (staging, "*.veld;*.brontxl", folder)
            && copyMatchingFiles (staging.getChildFile (thirdPartyFolder), "*", true,
                                  root.getChildFile (thirdPartyFolder))
            && copyMatchingFiles (staging, "*.bmp;*.png", false, folder);

@@ -4,10 +4,11 @@
 
 class OMB_SampleManager;
 
-/** Installs one pack into the library. Made for a single import, on the message thread.
+/** Installs one pack into the library. Made for a single import; other imports, in this process or another, may run
+    at the same time.
 
-    Nothing in a pack is trusted. It is unpacked whole into a staging folder, which goes with this object, before the
-    library is touched.
+    Nothing in a pack is trusted. It is unpacked whole into a staging folder of its own, which goes with this object,
+    before the library is touched.
 */
 class PackImporter
 {
@@ -22,13 +23,14 @@ public:
 
 private:
     bool unpack (const juce::File& pack) const;
+    bool createStaging() const;
     bool unpackEntry (juce::ZipFile&, int index) const;
     bool createSampleTag() const;
     bool installSamples (const juce::XmlElement& manifest) const;
     bool installBankFiles() const;
 
     OMB_SampleManager& samples;
-    const juce::File root, scratch, staging;
+    const juce::File root, staging;
     juce::String bank;
 
     JUCE_DECLARE_NON_COPYABLE (PackImporter)

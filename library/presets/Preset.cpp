@@ -69,5 +69,5 @@ juce::StringArray OMB_Preset::getTags() const
 
 juce::File OMB_Preset::getBankImageFile() const
 {
-    return omb::getBankImageFile (bank);
+    return path != juce::File() ? path.getSiblingFile (omb::bankImageName) : omb::getBankImageFile (bank);
 }

@@ -49,6 +49,18 @@ bool reinstallPackSample (const OMB_SampleInfo& stored, const juce::File& source
     const auto isFromThisPack = stored.source == OMB_SampleInfo::packSource && file == placeInPack;
     return ! isFromThisPack || omb::isFileOfAnotherSample (file, stored.uuid) || omb::copyFile (source, file);
 }
+
+/** What an older library kept for a file of the user's that it had not copied in: the full path of that file, as the
+    platform writes one. A record that came with a pack or with the installed library never holds one, whatever its
+    path looks like: on Linux every path below Samples looks like a full path. */
+bool isLegacyPath (const OMB_SampleInfo& record)
+{
+    const auto& path = record.local_path;
+
+    return record.source != OMB_SampleInfo::packSource && record.source != OMB_SampleInfo::factorySource
+           && juce::File::isAbsolutePath (path) && ! path.startsWithChar ('~')
+           && juce::File (path).getFullPathName() == path.replaceCharacter ('/', juce::File::getSeparatorChar());
+}
 } // namespace
 
 OMB_SampleManager::OMB_SampleManager()
@@ -385,7 +397,12 @@ bool OMB_SampleManager::installPackSample (const OMB_SampleInfo& packRecord, con
     if (const auto stored = findStoredRecord (packRecord.uuid))
         return reinstallPackSample (*stored, source, place);
 
+    // A pack cannot make a sample the user's own.
     auto record = packRecord;
+
+    if (record.source != OMB_SampleInfo::factorySource)
+        record.source = OMB_SampleInfo::packSource;
+
     return omb::placeSampleFile (source, place, record, [&] { return getStore().insertSampleInfo (record); });
 }
 
@@ -395,7 +412,7 @@ void OMB_SampleManager::migrateExternalSamples()
     auto anyMoved = false;
 
     for (const auto& record : getSamples())
-        if (juce::File::isAbsolutePath (record.local_path) && ! getSampleFile (record).exists())
+        if (isLegacyPath (record) && ! getSampleFile (record).exists())
             anyMoved |= replaceFileOfRecord (record, record.local_path);
 
     refreshIf (anyMoved);

@@ -99,7 +99,8 @@ public:
     */
     bool installPackSample (const OMB_SampleInfo&, const juce::File& packFolder);
 
-    /** Copies into the library the files that old records name by an absolute path. */
+    /** Copies into the library the files that the user's records from an older library name by their full path.
+        No record that came with a pack counts as one. */
     void migrateExternalSamples();
 
 private:

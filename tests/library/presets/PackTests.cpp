@@ -1,6 +1,8 @@
 #include "library/folders/SafeFiles.h"
 #include "library/presets/Bank.h"
 #include "library/presets/BankExportManager.h"
+#include "library/presets/PackImporter.h"
+#include "library/presets/PresetDocument.h"
 #include "library/presets/PresetManager.h"
 #include "library/presets/WrappedXml.h"
 #include "library/samples/SampleManager.h"
@@ -11,6 +13,8 @@
 #include "tests/support/TemporaryLibrary.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -24,7 +28,8 @@ juce::MemoryBlock bytes (const juce::String& text)
     return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
 }
 
-Entries::value_type manifest (const juce::String& bank, const juce::String& samplePath = {})
+Entries::value_type manifest (const juce::String& bank, const juce::String& samplePath = {},
+                              const juce::String& sampleUuid = "0123", const juce::String& source = "user")
 {
     juce::XmlElement document ("brontal_pack");
     document.setAttribute ("name", bank);
@@ -32,12 +37,52 @@ Entries::value_type manifest (const juce::String& bank, const juce::String& samp
     if (samplePath.isNotEmpty())
     {
         OMB_SampleInfo record;
-        record.uuid = "0123";
+        record.uuid = sampleUuid;
         record.local_path = samplePath;
+        record.source = source;
         document.addChildElement (record.toPropertySet().createXml ("sample").release());
     }
 
     return { "brontal-pack.xml", omb::wrapXml (document) };
+}
+
+/** A preset file with one parameter, whose value tells one version of it from another. */
+juce::MemoryBlock presetFile (const juce::String& name, const juce::String& uuid, float value,
+                              const juce::String& sampleUuid = {})
+{
+    OMB_Preset preset;
+    preset.name = name;
+    preset.uuid = uuid;
+    const auto document = preset.createXml();
+    omb::addParameterXml (*document, "Out_out_0_Output1_level", value);
+
+    if (sampleUuid.isNotEmpty())
+        document->createNewChildElement ("sample")->setAttribute ("uuid", sampleUuid);
+
+    return omb::wrapXml (*document);
+}
+
+juce::MemoryBlock contentsOf (const juce::File& file)
+{
+    juce::MemoryBlock contents;
+    file.loadFileAsData (contents);
+    return contents;
+}
+
+juce::String encodedContentsOf (const juce::File& file)
+{
+    return contentsOf (file).toBase64Encoding();
+}
+
+juce::String listFiles (const juce::File& folder)
+{
+    juce::StringArray names;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false))
+        names.add (file.getFileName());
+
+    names.sort (false);
+    return names.joinIntoString ("|");
 }
 
 juce::MemoryBlock zip (const Entries& entries)
@@ -61,6 +106,31 @@ juce::MemoryBlock forge (juce::MemoryBlock archive, int field, juce::uint32 valu
     return archive;
 }
 
+/** Whether any entry of the pack holds exactly what the file does. */
+bool holdsContents (const juce::File& pack, const juce::File& file)
+{
+    const auto contents = contentsOf (file);
+    juce::ZipFile archive (pack);
+
+    for (int index = 0; index < archive.getNumEntries(); ++index)
+    {
+        juce::MemoryBlock entry;
+        const std::unique_ptr<juce::InputStream> stream (archive.createStreamForEntry (index));
+
+        if (stream != nullptr && (stream->readIntoMemoryBlock (entry), entry == contents))
+            return true;
+    }
+
+    return false;
+}
+
+/** Whether any file below the folder holds exactly what the file does. */
+bool holdsCopyOf (const juce::File& folder, const juce::File& file)
+{
+    const auto copies = [&] (const juce::File& other) { return other.hasIdenticalContentTo (file); };
+    return std::ranges::any_of (folder.findChildFiles (juce::File::findFiles, true), copies);
+}
+
 juce::StringArray listEntries (const juce::File& pack)
 {
     const juce::ZipFile archive (pack);
@@ -74,11 +144,11 @@ juce::StringArray listEntries (const juce::File& pack)
 }
 
 /** Every file in and beside the library but its database, with its size. */
-juce::StringArray takeStock()
+juce::StringArray takeStock (const juce::File& folder = libraryFile (".."))
 {
     juce::StringArray stock;
 
-    for (const auto& file : libraryFile ("..").findChildFiles (juce::File::findFiles, true))
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
         if (! file.hasFileExtension ("db"))
             stock.add (file.getFullPathName() + " " + juce::String (file.getSize()));
 
@@ -207,6 +277,37 @@ TEST_F (Packs, ImportInstallsPresetsImagesAndThirdPartyFilesAndNothingElse)
     EXPECT_TRUE (engine().getSampleTags().contains ("New"));
 }
 
+TEST_F (Packs, APackBesideTheUsersBankRenewsItsOwnPresetsAndNeverReplacesTheirs)
+{
+    ASSERT_TRUE (presets().saveNewPreset ("Wobble", "My Subs"));
+    const auto folder = libraryFile ("Patches/My Subs");
+    ASSERT_TRUE (folder.getChildFile ("Broken.veld").replaceWithText ("damaged"));
+    const auto usersWobble = encodedContentsOf (folder.getChildFile ("Wobble.veld"));
+
+    for (const auto version : { 0.25f, 0.75f })
+    {
+        EXPECT_EQ (import (zip ({ manifest ("My Subs"),
+                                  { "Wobble.veld", presetFile ("Wobble", "pack-wobble", version) },
+                                  { "Broken.veld", presetFile ("Broken", "pack-broken", version) },
+                                  { "Fresh.veld", presetFile ("Fresh", "pack-fresh", version) } })),
+                   PackResult::imported)
+            << version;
+    }
+
+    EXPECT_EQ (listFiles (folder), "Broken (2).veld|Broken.veld|Fresh.veld|Wobble (2).veld|Wobble.veld");
+    EXPECT_EQ (encodedContentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
+    EXPECT_EQ (folder.getChildFile ("Broken.veld").loadFileAsString(), "damaged");
+
+    for (const auto& [file, name, uuid] :
+         { std::tuple ("Wobble (2).veld", "Wobble", "pack-wobble"),
+           std::tuple ("Broken (2).veld", "Broken", "pack-broken"), std::tuple ("Fresh.veld", "Fresh", "pack-fresh") })
+    {
+        EXPECT_EQ (encodedContentsOf (folder.getChildFile (file)), presetFile (name, uuid, 0.75f).toBase64Encoding())
+            << file;
+        EXPECT_EQ (OMB_Preset (folder.getChildFile (file)).name, name) << file;
+    }
+}
+
 TEST_F (Packs, AHostileOrDamagedPackChangesNoFile)
 {
     using enum PackResult;
@@ -270,4 +371,113 @@ TEST_F (Packs, ACoverMustBeAWholeImageOfEightyPixelsSquare)
     EXPECT_EQ (omb::loadBankImage (libraryFile ("Patches/Bank/bank.png")).getBounds(), juce::Rectangle (80, 80));
     dispatchPendingMessages();
     EXPECT_EQ (messages.types(), std::vector { MessageType::bankImageChanged });
+}
+
+TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCover)
+{
+    const auto nested = libraryFile ("Patches/Bass/Old");
+    ASSERT_TRUE (omb::replaceFile (nested.getChildFile ("Deep.veld"), presetFile ("Deep", "deep", 0.5f)));
+    ASSERT_TRUE (omb::replaceFile (libraryFile ("Patches/Bass/Top.veld"), presetFile ("Top", "top", 0.5f)));
+
+    EXPECT_EQ (packs().exportPack ("Old", pack), PackResult::exported);
+    EXPECT_EQ (listEntries (pack).joinIntoString ("|"), "Deep.veld|brontal-pack.xml");
+
+    const auto chosen = outside / "chosen.png";
+    ASSERT_TRUE (omb::writeBankImage (chosen, juce::Image (juce::Image::RGB, 80, 80, true)));
+    EXPECT_EQ (packs().setBankImage ("Old", chosen), PackResult::imageUpdated);
+
+    EXPECT_EQ (OMB_Preset (nested.getChildFile ("Deep.veld")).getBankImageFile(), nested.getChildFile ("bank.png"));
+    EXPECT_EQ (omb::loadBankImage (nested.getChildFile ("bank.png")).getBounds(), juce::Rectangle (80, 80));
+    EXPECT_FALSE (libraryFile ("Patches/Old").exists());
+    EXPECT_FALSE (libraryFile ("Patches/Bass/bank.png").exists());
+}
+
+TEST_F (Packs, ImportsAtOnceEachUnpackIntoAndRemoveOnlyTheirOwnFolder)
+{
+    const auto others = libraryFile ("Temp/Import/another instance's");
+    ASSERT_TRUE (omb::replaceFile (others.getChildFile ("half.veld"), bytes ("unpacking")));
+
+    std::array<OMB_SampleManager, 2> instruments;
+    std::array<std::vector<PackResult>, 2> results;
+    std::vector<std::jthread> threads;
+
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto bank = "Bank " + juce::String (i);
+        const auto file = outside / (bank + ".brontpack");
+        ASSERT_TRUE (omb::replaceFile (file, zip ({ manifest (bank, "/" + bank + "/tone.wav"),
+                                                    { "tone.wav", bytes ("audio") },
+                                                    { "a.veld", presetFile ("a", bank, 0.5f) } })));
+
+        threads.emplace_back (
+            [&, i, file]
+            {
+                for (int time = 0; time < 20; ++time)
+                    results[i].push_back (PackImporter (instruments[i]).install (file));
+            });
+    }
+
+    threads.clear();
+
+    for (const auto& outcomes : results)
+        EXPECT_EQ (std::ranges::count (outcomes, PackResult::imported), 20);
+
+    EXPECT_EQ (others.getChildFile ("half.veld").loadFileAsString(), "unpacking");
+    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (Packs, ASamplePathInAPackNeverLeadsOutOfTheLibrary)
+{
+    const auto secret = writeToneFile (outside / "secret.wav", 440.0, 0.1);
+    const auto native = secret.getFullPathName();
+    const auto outsideBefore = takeStock (outside.get());
+    std::vector secrets { secret };
+
+#if ! JUCE_WINDOWS
+    // The tests' own home, where "~" leads.
+    const juce::File home ("~/secret.wav");
+    secrets.push_back (writeToneFile (home, 220.0, 0.1));
+#endif
+
+    // The same file as this platform, the other platform and a network would name it, in a record that claims to be
+    // the user's own or the installed library's.
+    const std::pair<juce::String, const char*> records[] {
+        { native, OMB_SampleInfo::userSource },
+        { native, OMB_SampleInfo::factorySource },
+        { native.replaceCharacter ('\\', '/'), OMB_SampleInfo::userSource },
+        { "~/secret.wav", OMB_SampleInfo::userSource },
+        { "\\\\localhost\\" + native.replaceCharacter (':', '$'), OMB_SampleInfo::userSource },
+        { "\\\\?\\" + native, OMB_SampleInfo::userSource },
+        { "/../" + secret.getRelativePathFrom (libraryFile ("Samples")), OMB_SampleInfo::userSource },
+    };
+
+    // Which of them a platform takes in does not matter here, only what it reads.
+    for (int index = 0; const auto& [path, source] : records)
+    {
+        const auto uuid = "secret " + juce::String (index++);
+        import (zip ({ manifest ("Bank", path, uuid, source),
+                       { "secret.wav", bytes ("the pack's own") },
+                       { uuid + ".veld",
+                         presetFile (uuid, uuid, 0.5f, uuid) } }));
+    }
+
+    // Their files go missing from the library, and the instrument starts again.
+    for (const auto& record : instrument->processor.getSampleManager().getSamples())
+        OMB_SampleManager::getSampleFile (record).deleteFile();
+
+    instrument.emplace();
+    ASSERT_EQ (packs().exportPack ("Bank", pack), PackResult::exported);
+
+    for (const auto& file : secrets)
+    {
+        EXPECT_FALSE (holdsContents (pack, file)) << file.getFullPathName();
+        EXPECT_FALSE (holdsCopyOf (libraryFile (".."), file)) << file.getFullPathName();
+    }
+
+#if ! JUCE_WINDOWS
+    home.deleteFile();
+#endif
+
+    pack.deleteFile();
+    EXPECT_EQ (takeStock (outside.get()), outsideBefore);
 }
