@@ -96,8 +96,7 @@ void OMB_DovixOscillator::processDovix2 (const Input& input) noexcept
     if (action == Action::resynchronise && ! resynchronise (lock, input.numSamples))
         return clearOutputs();
 
-    const auto usualOnNote = mayRestartPhase() ? OnNote::restart : OnNote::carryOn;
-    const auto onNote = action == Action::playFromNoteStart ? OnNote::restartFromSilence : usualOnNote;
+    const OnNote onNote { .restarts = mayRestartPhase(), .fromSilence = action == Action::playFromNoteStart };
     const auto chunk = makeChunk (input, frequency);
 
     dovix2.render (chunk, lock, onNote, getAlignment());

@@ -64,18 +64,18 @@ void Dovix2Renderer::render (const DovixChunk& chunk, LockInfo lock, OnNote onNo
 {
     int start = 0;
 
-    for (int i = 0; i < chunk.numSamples && onNote != OnNote::carryOn; ++i)
+    for (int i = 0; i < chunk.numSamples && (onNote.restarts || onNote.fromSilence); ++i)
     {
         if (! chunk.noteStartsAt (i))
             continue;
 
         renderStretch (chunk, lock, start, i - start);
 
-        if (onNote == OnNote::restartFromSilence)
+        if (onNote.fromSilence)
             std::fill_n (chunk.mix, i, 0.0f);
 
         resetPhases (alignment);
-        onNote = OnNote::restart;
+        onNote.fromSilence = false;
         lock.correcting = false;
         start = i;
     }

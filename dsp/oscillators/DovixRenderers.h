@@ -50,12 +50,11 @@ public:
         bool optimisePhase; ///< Offsets the partials against each other.
     };
 
-    /** What a note start in the chunk does. */
-    enum class OnNote
+    /** What the note starts in the chunk do. */
+    struct OnNote
     {
-        carryOn,
-        restart,
-        restartFromSilence ///< The mix is silent up to it.
+        bool restarts;    ///< Each restarts the phases.
+        bool fromSilence; ///< The mix is silent up to the first, which restarts the phases either way.
     };
 
     void render (const DovixChunk&, LockInfo, OnNote, Alignment) noexcept;

@@ -114,9 +114,9 @@ Mouse::~Mouse()
     leave();
 }
 
-void Mouse::click (juce::Component& component, std::optional<Position> where)
+void Mouse::click (juce::Component& component, std::optional<Position> where, juce::ModifierKeys keys)
 {
-    press (component, where);
+    press (component, where, keys.withFlags (juce::ModifierKeys::leftButtonModifier));
     release();
 }
 
@@ -171,8 +171,11 @@ void Mouse::press (juce::Component& component, std::optional<Position> where, ju
 
 void Mouse::release()
 {
-    held = {};
+    // Keys are let go only after the button.
+    held = held.withoutMouseButtons();
     send();
+    held = {};
+    juce::ModifierKeys::currentModifiers = held;
 }
 
 void Mouse::leave()

@@ -17,8 +17,8 @@ public:
     explicit Mouse (juce::Component&);
     ~Mouse();
 
-    // Whole gestures. Without a position they aim at the component's centre.
-    void click (juce::Component&, std::optional<Position> = {});
+    // Whole gestures. Without a position they aim at the component's centre. Keys are held down throughout.
+    void click (juce::Component&, std::optional<Position> = {}, juce::ModifierKeys keys = {});
     void rightClick (juce::Component&, std::optional<Position> = {});
     void doubleClick (juce::Component&, std::optional<Position> = {});
     void drag (juce::Component&, Position offset, std::optional<Position> from = {});

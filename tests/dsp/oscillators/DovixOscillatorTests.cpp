@@ -1,5 +1,6 @@
 #include "dsp/oscillators/DovixOscillator.h"
 
+#include "dsp/control/ADSR.h"
 #include "dsp/control/KeyboardFollow.h"
 #include "dsp/oscillators/AnalogOscillator.h"
 #include "tests/support/ModuleRig.h"
@@ -54,9 +55,15 @@ struct DovixRig : ModuleRig<OMB_DovixOscillator>
         while (std::ssize (mix) < numSamples)
         {
             keyboard.run (maxChunkSize);
+            auto gates = keyboard.output (Key::gate);
+
+            // The keyboard starts one note a chunk, but the gate may carry more.
+            for (const auto offset : std::exchange (extraStarts, {}))
+                gates[static_cast<size_t> (offset)] = toSignal (Gate::start);
+
             feed (In::pitch, keyboard.output (Key::pitch));
             feed (In::note, keyboard.output (Key::note));
-            feed (In::gate, keyboard.output (Key::gate));
+            feed (In::gate, gates);
             run (maxChunkSize);
             synth.feed (OMB_AnalogOscillator::In::pitch, keyboard.output (Key::pitch));
             synth.run (maxChunkSize);
@@ -93,6 +100,9 @@ struct DovixRig : ModuleRig<OMB_DovixOscillator>
 
         return distance;
     }
+
+    /** Note starts to add to the next chunk's gate. */
+    std::vector<int> extraStarts;
 
     ModuleRig<OMB_KeyboardFollow> keyboard { OMB_ModuleId::keyboardFollow };
     ModuleRig<OMB_AnalogOscillator> synth { OMB_ModuleId::analogOscillator };
@@ -233,6 +243,30 @@ TEST (Dovix2, ANewNoteAfterAHighOneStartsAtOnceFromItsOwnSample)
     const auto mix = rig.play (57, maxChunkSize, 20);
     EXPECT_EQ (measurePeak (slice (mix, 0, 21)), 0.0);
     EXPECT_LT (mix.back(), -0.25f);
+}
+
+TEST (Dovix2, ANoteThatEndsAHighNotesSilenceRestartsOnlyItself)
+{
+    // A second start in the same chunk restarts the phases only where the envelope allows it.
+    for (const auto zeroReset : { false, true })
+    {
+        OMB_ADSR envelope;
+        envelope.setParameter (OMB_ADSR::Slot::zeroReset, zeroReset, zeroReset);
+        DovixRig rig (true);
+        rig.module.zeroResetSource = &envelope;
+        rig.keyboard.setReal (ParameterId::keyboardLegatoOn, 0.0f);
+        rig.play (57, 4096);
+        rig.play (64, 2048);
+        rig.keyboard.module.noteOn (57, 10);
+        rig.extraStarts = { 40 };
+        const auto mix = rig.render (maxChunkSize);
+
+        EXPECT_EQ (measurePeak (slice (mix, 0, 11)), 0.0);
+        const auto restartsAt = zeroReset ? 40 : 10;
+        const auto sounding = maxChunkSize - restartsAt;
+        EXPECT_LT (maxDifference (slice (mix, restartsAt), makeSine (belowHighC (3), rate, sounding, -1.0)), 1.0e-4)
+            << "zero reset " << zeroReset;
+    }
 }
 
 TEST (Dovix2, GlidesStraightAcrossTheFold)

@@ -198,6 +198,31 @@ TEST_F (PresetBrowser, MenusOutliveTheirButtonButNotTheBrowser)
     EXPECT_TRUE (runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
 }
 
+TEST_F (PresetBrowser, ACtrlClickOpensTheMenuOfATagOrARowAsARightClickDoes)
+{
+    using Gesture = std::function<void (juce::Component&)>;
+    const std::pair<const char*, Gesture> gestures[] { { "right click", [this] (juce::Component& target)
+                                                         { mouse.rightClick (target); } },
+                                                       { "ctrl+click", [this] (juce::Component& target) {
+                                                            mouse.click (target, {}, juce::ModifierKeys::ctrlModifier);
+                                                        } } };
+
+    for (auto rows = 3; const auto& [name, gesture] : gestures)
+    {
+        SCOPED_TRACE (name);
+        gesture (findChild<OMB_TagButton> (window(), "Deep"));
+        EXPECT_NE (juce::Component::getCurrentlyModalComponent(), nullptr);
+        EXPECT_TRUE (presets().getSelectedTags().isEmpty());
+        juce::PopupMenu::dismissAllActiveMenus();
+        dispatchPendingMessages();
+
+        gesture (row (1));
+        chooseMenuItem ("Delete...");
+        finishLoading();
+        EXPECT_EQ (getListedNames().size(), --rows);
+    }
+}
+
 TEST_F (PresetBrowser, MakesANewPackAndReportsANameThatCannotBeAFolder)
 {
     open ("Add Bank Button");

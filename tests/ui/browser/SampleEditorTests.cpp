@@ -1,5 +1,6 @@
 #include "ui/browser/samples/SampleEditor.h"
 
+#include "app/ComputerKeyboard.h"
 #include "library/samples/PersistentStore.h"
 #include "library/samples/SampleManager.h"
 #include "tests/support/AudioFiles.h"
@@ -51,10 +52,25 @@ protected:
         box.setText (text, juce::sendNotificationSync);
     }
 
-    void pressKey (int keyCode)
+    /** A click gives the box the keyboard focus and opens its menu, which the user closes again. */
+    void clickBox()
     {
-        box.keyPressed (juce::KeyPress (keyCode));
+        mouse.click (box);
+        ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+        juce::PopupMenu::dismissAllActiveMenus();
         dispatchPendingMessages();
+    }
+
+    /** As the desktop hands on a key: to the component with the keyboard focus, and on up until one takes it. True
+        when one did. */
+    bool pressKey (int keyCode)
+    {
+        auto& peer = *window().getPeer();
+        peer.handleKeyUpOrDown (true);
+        const auto used = peer.handleKeyPress (juce::KeyPress (keyCode));
+        peer.handleKeyUpOrDown (false);
+        dispatchPendingMessages();
+        return used;
     }
 
     /** Leaves the sampler as a preset does that names a sample which is not there. */
@@ -164,6 +180,7 @@ TEST_F (SampleEditor, TheArrowKeysStepPastFavouritesNamesakesAndMissingFiles)
     ASSERT_TRUE (OMB_SampleManager::getSampleFile (missing).deleteFile());
     engine.loadSampleByUuid (first.uuid, OMB_LevelManagerInterface::storedRootNote, false);
     dispatchPendingMessages();
+    clickBox();
 
     pressKey (juce::KeyPress::rightKey);
     EXPECT_TRUE (find<juce::Button> ("relocate").isVisible());
@@ -180,6 +197,47 @@ TEST_F (SampleEditor, TheArrowKeysStepPastFavouritesNamesakesAndMissingFiles)
     EXPECT_EQ (loadedUuid(), store.getRecentSamples().at (1).uuid);
     EXPECT_EQ (OutsideConnection().run ("select uuid from recent_samples"),
                juce::StringArray (namesake.uuid, last.uuid));
+}
+
+TEST_F (SampleEditor, AClickGivesTheBoxItsKeysAndTheComputerKeysStillReachTheInstrument)
+{
+    // In the application the window around the editor plays the computer keys.
+    struct KeysAround : juce::KeyListener
+    {
+        bool keyPressed (const juce::KeyPress&, juce::Component*) override { return ++presses, false; }
+        bool keyStateChanged (bool, juce::Component*) override { return ++changes, false; }
+        int presses = 0, changes = 0;
+    } around;
+
+    editor->addKeyListener (&around);
+    const auto first = dropTone ("a.wav"), second = dropTone ("b.wav");
+    engine.loadSampleByUuid (first.uuid, OMB_LevelManagerInterface::storedRootNote, false);
+    dispatchPendingMessages();
+
+    EXPECT_FALSE (pressKey (juce::KeyPress::downKey)) << "before the click";
+    EXPECT_EQ (loadedUuid(), first.uuid);
+
+    clickBox();
+    EXPECT_TRUE (box.hasKeyboardFocus (false));
+    EXPECT_TRUE (pressKey (juce::KeyPress::downKey));
+    EXPECT_EQ (loadedUuid(), second.uuid);
+    EXPECT_TRUE (pressKey (juce::KeyPress::leftKey));
+    EXPECT_EQ (loadedUuid(), first.uuid);
+    EXPECT_EQ (around.presses, 0);
+
+    around.changes = 0;
+
+    for (const auto key : ComputerKeyboard::noteKeys)
+        EXPECT_FALSE (pressKey (key)) << key;
+
+    EXPECT_EQ (around.presses, std::ssize (ComputerKeyboard::noteKeys));
+    EXPECT_EQ (around.changes, 2 * std::ssize (ComputerKeyboard::noteKeys));
+    EXPECT_EQ (loadedUuid(), first.uuid);
+
+    EXPECT_TRUE (pressKey (juce::KeyPress::returnKey));
+    EXPECT_TRUE (runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+    juce::PopupMenu::dismissAllActiveMenus();
+    editor->removeKeyListener (&around);
 }
 
 TEST_F (SampleEditor, TheMenuOffersFavoritesOnceThereAreAnyAndClearingWhileASampleIsLoaded)

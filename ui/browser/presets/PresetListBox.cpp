@@ -3,6 +3,7 @@
 #include "library/presets/Bank.h"
 #include "library/presets/PresetManager.h"
 #include "ui/frame/EditorInterface.h"
+#include "ui/frame/controls/PopupClick.h"
 
 namespace
 {
@@ -57,7 +58,7 @@ juce::Component* OMB_PresetListBoxModel::refreshComponentForRow (int row, bool i
 
 void OMB_PresetListBoxModel::listBoxItemClicked (int row, const juce::MouseEvent& event)
 {
-    if (const auto* clicked = findRow (row); clicked != nullptr && event.mods.isPopupMenu())
+    if (const auto* clicked = findRow (row); clicked != nullptr && isPopupClick (event.mods))
         showRowMenu (clicked->getPreset(), event.getScreenPosition());
 }
 

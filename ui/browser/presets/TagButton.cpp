@@ -2,6 +2,7 @@
 
 #include "icons/star.h"
 #include "library/presets/Preset.h"
+#include "ui/frame/controls/PopupClick.h"
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
 
@@ -19,7 +20,7 @@ int OMB_TagButton::getIdealWidth() const
 
 void OMB_TagButton::clicked (const juce::ModifierKeys& modifiers)
 {
-    if (modifiers.isPopupMenu())
+    if (isPopupClick (modifiers))
     {
         juce::NullCheckedInvocation::invoke (onPopupClick);
         return;
@@ -48,7 +49,7 @@ void OMB_TagButton::paintButton (juce::Graphics& g, bool isHovered, bool isPress
         return;
     }
 
-    const auto sinks = isPressed && ! juce::ModifierKeys::currentModifiers.isPopupMenu();
+    const auto sinks = isPressed && ! isPopupClick (juce::ModifierKeys::currentModifiers);
 
     g.setColour (isOn ? ink : shadedInk);
     g.setFont (Fonts::getCircularFont14());

@@ -31,7 +31,8 @@ void OMB_SampleComboboxLnF::drawLabel (juce::Graphics& g, juce::Label& label)
 OMB_SampleComboBox::OMB_SampleComboBox (OMB_EditorInterface& editorToUse, const juce::String& name)
     : juce::ComboBox (name), editor (editorToUse)
 {
-    setWantsKeyboardFocus (false);
+    // A click gives it the keys that it steps with. The others pass it by, and still play the instrument.
+    setWantsKeyboardFocus (true);
     setLookAndFeel (&look);
 }
 

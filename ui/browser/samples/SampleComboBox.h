@@ -46,6 +46,9 @@ public:
     void showPopup() override;
     bool keyPressed (const juce::KeyPress&) override;
 
+    /** Hands on every change, so that a computer key plays even while an arrow key is held. */
+    bool keyStateChanged (bool) override { return false; }
+
 private:
     void show (const juce::String& text, const juce::String& uuid, bool isMissing);
     void addItems();

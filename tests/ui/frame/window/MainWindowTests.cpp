@@ -3,6 +3,7 @@
 #include "tests/support/OpenEditor.h"
 #include "ui/browser/presets/PresetBrowserDialog.h"
 #include "ui/browser/presets/SaveAsDialog.h"
+#include "ui/browser/samples/SampleComboBox.h"
 #include "ui/frame/Actions.h"
 #include "ui/frame/window/MainWindow.h"
 #include "ui/frame/window/SettingsWindow.h"
@@ -145,10 +146,12 @@ TEST_F (MainWindow, ATipShownAtOnceOutlastsTheFadeOutBeforeIt)
     EXPECT_EQ (open.getShownHelp(), "Mute Dovix");
 }
 
-TEST_F (MainWindow, NoControlTakesTheKeyboardFromTheComputerKeys)
+TEST_F (MainWindow, NoControlButTheSampleBoxTakesTheKeyboardFocus)
 {
+    // The sample box passes on all but its own keys, so the computer keys still play.
     for (auto* child : findChildren<juce::Component> (open.window()))
-        EXPECT_FALSE (child->getWantsKeyboardFocus()) << typeid (*child).name();
+        EXPECT_EQ (child->getWantsKeyboardFocus(), dynamic_cast<OMB_SampleComboBox*> (child) != nullptr)
+            << typeid (*child).name();
 }
 
 TEST_F (MainWindow, TheHelpMenuOpensAboveItsButtonShiftedLeftByTheZoomAndASecondClickOnlyClosesIt)
