@@ -75,10 +75,12 @@ OMB_PresetListBoxComponent* OMB_PresetListBoxModel::findRow (int row) const
 
 const juce::Image& OMB_PresetListBoxModel::getBankImage (const OMB_Preset& preset)
 {
-    const auto [entry, isNew] = bankImages.try_emplace (preset.bank);
+    // By the image's own file: two nested banks may share a name, each with a cover of its own.
+    const auto file = preset.getBankImageFile();
+    const auto [entry, isNew] = bankImages.try_emplace (file.getFullPathName());
 
     if (isNew)
-        entry->second = omb::loadBankImage (preset.getBankImageFile());
+        entry->second = omb::loadBankImage (file);
 
     return entry->second;
 }

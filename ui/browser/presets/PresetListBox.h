@@ -37,7 +37,7 @@ private:
 
     OMB_PresetManager& presetManager;
     juce::ListBox& list;
-    std::map<juce::String, juce::Image> bankImages;
+    std::map<juce::String, juce::Image> bankImages; ///< By the full path of the cover file.
     bool isRefreshing = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OMB_PresetListBoxModel)
