@@ -5,7 +5,7 @@ add_library(brontal_app STATIC ${app_sources})
 target_link_libraries(brontal_app PUBLIC brontal)
 target_precompile_headers(brontal_app REUSE_FROM brontal)
 brontal_enable_warnings(brontal_app)
-set_source_files_properties(app/KeyRepeat.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(app/DisplayCheck.cpp app/KeyRepeat.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_libraries(brontal_app PRIVATE X11::X11)
