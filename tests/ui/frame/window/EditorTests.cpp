@@ -180,6 +180,14 @@ TEST (Editor, OpenGLIsRefusedWhereTheXServerCannotBeAsked)
     EXPECT_EQ (findOpenGLRenderer(), std::nullopt);
 }
 
+TEST (Editor, AskingForOpenGLLeavesMesasCacheInTheTestsOwnHome)
+{
+    // Mesa goes by the password database, not by HOME.
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    ASSERT_TRUE (findOpenGLRenderer().has_value());
+    EXPECT_TRUE (home.getChildFile (".cache/mesa_shader_cache").isDirectory());
+}
+
 TEST (Editor, KeepsItsOwnRendererWhereOpenGLWouldRunOnTheProcessor)
 {
     // The virtual screen that the tests run on draws OpenGL with Mesa's rasteriser.
