@@ -5,7 +5,7 @@ add_library(brontal_app STATIC ${app_sources})
 target_link_libraries(brontal_app PUBLIC brontal)
 target_precompile_headers(brontal_app REUSE_FROM brontal)
 brontal_enable_warnings(brontal_app)
-set_source_files_properties(app/KeyRepeat.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(app/DisplayCheck.cpp app/KeyRepeat.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_libraries(brontal_app PRIVATE X11::X11)
@@ -17,10 +17,15 @@ set(BRONTAL_LV2_URI "https://example.org/plugins/brontal")
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     list(APPEND formats LV2)
 
-    # Writing the LV2 manifest constructs the processor, which must not touch the library of whoever builds.
+    # Writing the LV2 manifest constructs the processor, which must not touch the library of whoever builds. JUCE asks
+    # the desktop's settings for its theme too, and they keep a cache in the home.
     get_target_property(manifest_writer juce::juce_lv2_helper LOCATION)
-    file(CONFIGURE OUTPUT write-lv2-manifest.sh CONTENT
-        "#!/bin/sh\nBRONTAL_LIBRARY='${PROJECT_BINARY_DIR}/lv2-scratch' exec '${manifest_writer}' \"$@\"\n" @ONLY)
+    set(manifest_scratch ${PROJECT_BINARY_DIR}/lv2-scratch)
+    file(CONFIGURE OUTPUT write-lv2-manifest.sh CONTENT "#!/bin/sh\n\
+export HOME='${manifest_scratch}/home' XDG_CACHE_HOME='${manifest_scratch}/home/.cache'\n\
+export BRONTAL_LIBRARY='${manifest_scratch}/library'\n\
+mkdir -p \"$HOME\"\n\
+exec '${manifest_writer}' \"$@\"\n" @ONLY)
     file(CHMOD ${PROJECT_BINARY_DIR}/write-lv2-manifest.sh PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     add_executable(juce_lv2_helper IMPORTED)
     set_target_properties(juce_lv2_helper PROPERTIES IMPORTED_LOCATION ${PROJECT_BINARY_DIR}/write-lv2-manifest.sh)

@@ -30,6 +30,10 @@ wait_for() {
 export HOME="$scratch/home"
 mkdir "$HOME"
 unset XDG_DATA_HOME XDG_CONFIG_HOME WAYLAND_DISPLAY
+# Mesa keeps its shader cache in the home that the password database names unless this says otherwise, and the sound
+# system its sockets in a new folder of /tmp at every start unless it has a runtime folder.
+export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # shellcheck disable=SC2086
 Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset ${XVFB_OPTIONS:-} \

@@ -1,5 +1,8 @@
 #include "app/ApplicationSettings.h"
+#include "app/DisplayCheck.h"
 #include "app/FilterWindow.h"
+
+#include <iostream>
 
 /** The desktop application: its properties file and its one window. */
 class StandaloneFilterApp final : public juce::JUCEApplication
@@ -16,6 +19,15 @@ public:
 
     void initialise (const juce::String&) override
     {
+        // Before anything is read or written: without a window the instrument cannot be reached, nor closed.
+        if (const auto whyNot = findWhyNoDisplay(); whyNot.isNotEmpty())
+        {
+            std::cerr << getApplicationName() << " needs a display to open its window, and " << whyNot << "."
+                      << std::endl;
+            setApplicationReturnValue (1);
+            return quit();
+        }
+
         settings.emplace (getApplicationName());
         window = std::make_unique<StandaloneFilterWindow> (getApplicationName(), *settings);
         window->setVisible (true);

@@ -170,6 +170,34 @@ opens_without_a_device_or_opengl() {
     [ -s "$BRONTAL_LIBRARY/settings.xml" ] || fail "the settings are in the chosen library"
 }
 
+# Everything in the home, the library included, with its size and time.
+home_as_it_is() { find "$HOME" -printf '%p %s %T@\n' | sort; }
+
+# start_without_display DISPLAY [X Y]: the application, with that display or none, and a stored window position or
+# none. It cannot show itself there, nor be told to end: it must say why and end at once.
+start_without_display() {
+    local case="with DISPLAY ${1:-unset} and ${2:-no} window position" variable=(-u DISPLAY) before said status=0
+    [ -z "$1" ] || variable=("DISPLAY=$1")
+    rm -f "$properties"
+    if [ -n "${2:-}" ]; then
+        mkdir -p "$(dirname "$properties")"
+        echo "<PROPERTIES><VALUE name=\"windowX\" val=\"$2\"/><VALUE name=\"windowY\" val=\"$3\"/></PROPERTIES>" \
+            >"$properties"
+    fi
+    before=$(home_as_it_is)
+
+    said=$(env "${variable[@]}" timeout 20 "${application[@]}" 2>&1 >/dev/null) || status=$?
+    ((status == 1)) || fail "$case, it ends with status 1, not $status" "$said"
+    [[ $said != *$'\n'* && $said == *display*DISPLAY* ]] || fail "$case, it says in one line that it needs a display" "$said"
+    [ "$(home_as_it_is)" = "$before" ] || fail "$case, it touches no file" "$(diff <(echo "$before") <(home_as_it_is))"
+}
+
+refuses_to_start_without_a_display() {
+    start_without_display ""
+    start_without_display "" 200 150
+    start_without_display "no server" 200 150
+}
+
 # Under Wine: a sound server with a silent output, and the screen in pictures, kept in BRONTAL_SCREENSHOTS.
 start_pulse() {
     export PULSE_SERVER=unix:$HOME/pulse.socket XDG_RUNTIME_DIR=$HOME

@@ -26,6 +26,9 @@ int main (int argc, char** argv)
     const TemporaryFolder home;
     const ScopedEnvironmentVariable homeVariable ("HOME", home.get().getFullPathName());
     const ScopedEnvironmentVariable dataVariable ("XDG_DATA_HOME", {});
+    // Mesa would otherwise keep its shader cache in the home that the password database names.
+    const ScopedEnvironmentVariable cacheVariable ("XDG_CACHE_HOME",
+                                                   home.get().getChildFile (".cache").getFullPathName());
     const juce::ScopedJuceInitialiser_GUI framework;
 
 #if JUCE_LINUX

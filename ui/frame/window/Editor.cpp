@@ -81,7 +81,7 @@ void VeldoAudioProcessorEditor::timerCallback()
 {
     stopTimer();
 
-    if (getModelManager().isOn (Setting::openGlDisabled) || ! isOpenGLUsable())
+    if (getModelManager().isOn (Setting::openGlDisabled) || ! isOpenGLWorthUsing())
         return;
 
     openGLContext = std::make_unique<juce::OpenGLContext>();

@@ -12,6 +12,7 @@
 #include "ui/panels/effects/CompressorPanel.h"
 
 #include <gtest/gtest.h>
+#include <juce_opengl/juce_opengl.h>
 
 namespace
 {
@@ -154,10 +155,52 @@ TEST (Editor, ClosingItDuringAPresetLoadLetsTheLoadFinish)
     EXPECT_EQ (presets.getCurrentFilteredIndex(), 3);
 }
 
+TEST (Editor, TellsTheRasterisersThatRunOnTheProcessorFromGraphicsProcessors)
+{
+    const std::pair<const char*, bool> cases[] {
+        { "llvmpipe (LLVM 15.0.6, 256 bits)", true },
+        { "softpipe", true },
+        { "Software Rasterizer", true },
+        { "Gallium 0.4 on swrast", true },
+        { "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false },
+        { "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
+        { "NVIDIA GeForce GTX 1080/PCIe/SSE2", false },
+        { "virgl (NVIDIA GeForce RTX 3060)", false },
+        { "", false },
+    };
+
+    for (const auto& [renderer, onTheProcessor] : cases)
+        EXPECT_EQ (isSoftwareRenderer (renderer), onTheProcessor) << renderer;
+}
+
 #if JUCE_LINUX
 TEST (Editor, OpenGLIsRefusedWhereTheXServerCannotBeAsked)
 {
     const ScopedEnvironmentVariable display ("DISPLAY", "no server");
-    EXPECT_FALSE (isOpenGLUsable());
+    EXPECT_EQ (findOpenGLRenderer(), std::nullopt);
+}
+
+TEST (Editor, AskingForOpenGLLeavesMesasCacheInTheTestsOwnHome)
+{
+    // Mesa goes by the password database, not by HOME.
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    ASSERT_TRUE (findOpenGLRenderer().has_value());
+    EXPECT_TRUE (home.getChildFile (".cache/mesa_shader_cache").isDirectory());
+}
+
+TEST (Editor, KeepsItsOwnRendererWhereOpenGLWouldRunOnTheProcessor)
+{
+    // The virtual screen that the tests run on draws OpenGL with Mesa's rasteriser.
+    const auto renderer = findOpenGLRenderer();
+    ASSERT_TRUE (renderer.has_value());
+    ASSERT_TRUE (isSoftwareRenderer (*renderer)) << *renderer;
+
+    Instrument instrument;
+    instrument.processor.getModelManager().savedSettings.setValue (Setting::openGlDisabled, false);
+    VeldoAudioProcessorEditor editor (instrument.processor);
+    const Mouse onShow (editor);
+
+    runMessageLoopFor (2500); // OpenGL would be attached after 1.8 s.
+    EXPECT_EQ (juce::OpenGLContext::getContextAttachedTo (editor), nullptr);
 }
 #endif
