@@ -60,8 +60,14 @@ void OMB_AudioFileRender::cancel()
     armed = false;
     dropTake();
 
-    const juce::ScopedLock scope (takeLock);
-    std::exchange (finalFile, {}).deleteFile();
+    juce::File last;
+
+    {
+        const juce::ScopedLock scope (takeLock);
+        last = std::exchange (finalFile, {});
+    }
+
+    last.deleteFile();
 }
 
 void OMB_AudioFileRender::prepareFileName (const juce::String& presetName)
@@ -89,18 +95,20 @@ void OMB_AudioFileRender::writeBlock (const juce::AudioBuffer<float>& chunk)
 
 void OMB_AudioFileRender::onMessage (const OMB_Message& message)
 {
-    if (! armed || (message.type != MessageType::soundStarted && message.type != MessageType::soundStopped))
-        return;
-
-    const juce::ScopedLock scope (takeLock);
-
     if (! armed)
         return;
 
     if (message.type == MessageType::soundStarted)
-        startTake (message.values[0]);
-    else if (writing)
+    {
+        const juce::ScopedLock scope (takeLock);
+
+        if (armed)
+            startTake (message.values[0]);
+    }
+    else if (message.type == MessageType::soundStopped && writing)
+    {
         finishTake();
+    }
 }
 
 void OMB_AudioFileRender::startTake (int note)
@@ -112,33 +120,64 @@ void OMB_AudioFileRender::startTake (int note)
 
 void OMB_AudioFileRender::finishTake()
 {
-    closeWriter();
-    armed = false;
+    std::unique_ptr<Writer> finished;
+    juce::File take;
+
+    {
+        const juce::ScopedLock scope (takeLock);
+
+        if (! armed || writer == nullptr)
+            return;
+
+        finished = takeWriter();
+        armed = false;
+        finishing = true;
+        take = recordingFile;
+    }
+
+    finished.reset();
+    const juce::ScopedLock scope (takeLock);
+    finishing = false;
 
     // The writer keeps a full disk to itself.
-    if (recordingFile.getSize() <= numFramesWritten * bytesPerFrame)
+    if (std::exchange (dropFinished, false) || take.getSize() <= numFramesWritten * bytesPerFrame)
     {
-        dropTake();
+        take.deleteFile();
+        postMessage (OMB_Message (MessageType::recordingDisarmed), PostMode::asynchronous);
         return;
     }
 
-    finalFile = recordingFile.getSiblingFile (getNoteNameWithOctave (noteNumber) + "-" + recordingFile.getFileName());
+    finalFile = take.getSiblingFile (getNoteNameWithOctave (noteNumber) + "-" + take.getFileName());
 
-    if (omb::moveFile (recordingFile, finalFile))
+    if (omb::moveFile (take, finalFile))
         postMessage (OMB_Message (MessageType::recordingWritten, finalFile.getFullPathName()), PostMode::asynchronous);
 }
 
 void OMB_AudioFileRender::dropTake()
 {
-    const juce::ScopedLock scope (takeLock);
-    closeWriter();
-    recordingFile.deleteFile();
+    std::unique_ptr<Writer> dropped;
+    juce::File take;
+
+    {
+        const juce::ScopedLock scope (takeLock);
+        dropped = takeWriter();
+
+        // A take that the audio thread is completing is deleted there, once it is complete.
+        if (finishing)
+            dropFinished = true;
+        else
+            take = recordingFile;
+    }
+
+    dropped.reset();
+    take.deleteFile();
     postMessage (OMB_Message (MessageType::recordingDisarmed), PostMode::asynchronous);
 }
 
 void OMB_AudioFileRender::openWriter (const juce::File& file)
 {
-    closeWriter();
+    // The last take ended with its sound, so nothing is left to write here.
+    takeWriter().reset();
     auto stream = file.deleteFile() ? file.createOutputStream (streamBufferBytes) : nullptr;
 
     if (stream == nullptr)
@@ -149,14 +188,14 @@ void OMB_AudioFileRender::openWriter (const juce::File& file)
     {
         // Each of the three owns the one before it.
         std::ignore = stream.release();
-        writer = std::make_unique<juce::AudioFormatWriter::ThreadedWriter> (wav, writerThread, fifoFrames);
+        writer = std::make_unique<Writer> (wav, writerThread, fifoFrames);
         numFramesWritten = 0;
         writing = true;
     }
 }
 
-void OMB_AudioFileRender::closeWriter()
+std::unique_ptr<OMB_AudioFileRender::Writer> OMB_AudioFileRender::takeWriter()
 {
     writing = false;
-    writer.reset();
+    return std::move (writer);
 }
