@@ -30,6 +30,55 @@ juce::String toFileStem (const juce::String& presetName)
 
     return stem;
 }
+
+/** A disk that fills during a take leaves a header that counts more audio than the file holds. This makes it count
+    the whole frames that are there, in place, which needs no room on the disk, and returns their number; -1 when the
+    file has no header to mend. */
+juce::int64 keepWholeFrames (const juce::File& take)
+{
+    juce::int64 dataStart = 0, claimed = 0;
+
+    {
+        juce::FileInputStream input (take);
+
+        if (! input.openedOk() || input.readInt() != (int) juce::ByteOrder::littleEndianInt ("RIFF"))
+            return -1;
+
+        input.setPosition (12);
+
+        while (! input.isExhausted())
+        {
+            const auto name = input.readInt();
+            const auto size = (juce::int64) (juce::uint32) input.readInt();
+
+            if (name == (int) juce::ByteOrder::littleEndianInt ("data"))
+            {
+                dataStart = input.getPosition();
+                claimed = size;
+                break;
+            }
+
+            input.setPosition (input.getPosition() + size + (size & 1));
+        }
+    }
+
+    const auto length = take.getSize();
+
+    if (dataStart == 0 || length < dataStart)
+        return -1;
+
+    const auto kept = std::min (claimed, length - dataStart) / bytesPerFrame * bytesPerFrame;
+
+    if (kept == claimed && length == dataStart + kept)
+        return kept / bytesPerFrame;
+
+    juce::FileOutputStream output (take);
+    const auto mended = output.openedOk() && output.setPosition (dataStart + kept) && output.truncate().wasOk()
+                        && output.setPosition (4) && output.writeInt ((int) (dataStart + kept - 8))
+                        && output.setPosition (dataStart - 4) && output.writeInt ((int) kept);
+    output.flush();
+    return mended && output.getStatus().wasOk() ? kept / bytesPerFrame : -1;
+}
 } // namespace
 
 OMB_AudioFileRender::OMB_AudioFileRender (OMB_LevelManagerInterface& engine, OMB_PresetManager& presets)
@@ -136,21 +185,25 @@ void OMB_AudioFileRender::finishTake()
     }
 
     finished.reset();
+    const auto framesKept = keepWholeFrames (take);
     const juce::ScopedLock scope (takeLock);
     finishing = false;
 
-    // The writer keeps a full disk to itself.
-    if (std::exchange (dropFinished, false) || take.getSize() <= numFramesWritten * bytesPerFrame)
+    // The writer keeps a full disk to itself: the take is cut short where the disk filled.
+    const auto diskFilled = framesKept < numFramesWritten;
+
+    if (const auto cleared = std::exchange (dropFinished, false); cleared || framesKept < 0)
     {
         take.deleteFile();
-        postMessage (OMB_Message (MessageType::recordingDisarmed), PostMode::asynchronous);
+        postMessage (OMB_Message (MessageType::recordingDisarmed, diskFilled && ! cleared), PostMode::asynchronous);
         return;
     }
 
     finalFile = take.getSiblingFile (getNoteNameWithOctave (noteNumber) + "-" + take.getFileName());
 
     if (omb::moveFile (take, finalFile))
-        postMessage (OMB_Message (MessageType::recordingWritten, finalFile.getFullPathName()), PostMode::asynchronous);
+        postMessage (OMB_Message (MessageType::recordingWritten, finalFile.getFullPathName(), diskFilled),
+                     PostMode::asynchronous);
 }
 
 void OMB_AudioFileRender::dropTake()
