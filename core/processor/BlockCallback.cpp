@@ -116,10 +116,10 @@ void VeldoAudioProcessor::applyPresetFades (juce::AudioBuffer<float>& host)
     if (std::exchange (fadeInPending, false))
         host.applyGainRamp (0, host.getNumSamples(), 0.0f, 1.0f);
 
-    if (presetManager->isLoadPending())
+    // While another change holds the lock, the selection waits at full level for a later block.
+    if (presetManager->isLoadPending() && presetManager->startPendingLoad())
     {
         host.applyGainRamp (0, host.getNumSamples(), 1.0f, 0.0f);
-        presetManager->startPendingLoad();
         fadeInPending = true;
         scope->requestClear();
     }

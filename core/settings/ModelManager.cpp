@@ -49,17 +49,57 @@ constexpr Default missingFromFile[] {
     { Setting::dovix2OptimisePhase, "1" }, { Setting::dovix2LockToSynth, "1" },
     { Setting::dovix2AboveC3, "0" },
 };
+
+/** Completes what a file holds, or gives a new store's options when there is no file. */
+void complete (juce::PropertySet& settings, bool fileExists)
+{
+    if (! fileExists)
+    {
+        for (const auto& [key, value] : newStore)
+            settings.setValue (key, value);
+
+        return;
+    }
+
+    if (settings.getIntValue (Setting::spectrum) == 0)
+        settings.setValue (Setting::spectrum, defaultSpectrum);
+
+    constexpr auto absent = "n/a";
+
+    for (const auto& [key, value] : missingFromFile)
+        if (settings.getValue (key, absent) == absent)
+            settings.setValue (key, value);
+}
+
+std::filesystem::path toPath (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return file.getFullPathName().toWideCharPointer();
+#else
+    return file.getFullPathName().toRawUTF8();
+#endif
+}
+
+// Every store of this process that writes the file counts here, so that the others read it again: two writes can
+// leave the file with the same size and time.
+std::atomic<int> writesInThisProcess { 0 };
+
+/** Keeps the stores of this process apart while they read, merge and write. Other processes are kept apart by a
+    lock that the system holds for the process, which cannot keep two threads of one process apart. */
+juce::CriticalSection& getProcessLock()
+{
+    static juce::CriticalSection lock;
+    return lock;
+}
+
+constexpr int otherProcessPatienceMilliseconds = 2000;
 } // namespace
 
 OMB_ModelManager::OMB_ModelManager (OMB_ProcessorInterface& owner) : PropertySet (true), processor (owner)
 {
     setValue (RunTimeSetting::soundTab, "synth");
     setValue (RunTimeSetting::envelopeTab, "filter");
-
-    if (getSettingsFile().exists())
-        restoreFromFile();
-    else
-        fillNewStore();
+    synchronise (false);
 }
 
 OMB_ModelManager::~OMB_ModelManager()
@@ -72,37 +112,110 @@ juce::File OMB_ModelManager::getSettingsFile()
     return OMB_FileManager::getInstance()->getRootFolder().getChildFile ("settings.xml");
 }
 
-void OMB_ModelManager::fillNewStore()
+int OMB_ModelManager::getInteger (juce::StringRef key) const
 {
-    for (const auto& [key, value] : newStore)
-        savedSettings.setValue (key, value);
+    readIfChangedElsewhere();
+    return savedSettings.getIntValue (key);
 }
 
-void OMB_ModelManager::restoreFromFile()
+double OMB_ModelManager::getNumber (juce::StringRef key) const
 {
-    // A file that is damaged, or nested deeply enough to exhaust the parser, is no file.
-    if (const auto document = omb::parseUntrustedXml (getSettingsFile().loadFileAsString().toStdString()))
-        savedSettings.restoreFromXml (*document);
-
-    if (getInteger (Setting::spectrum) == 0)
-        savedSettings.setValue (Setting::spectrum, defaultSpectrum);
-
-    constexpr auto absent = "n/a";
-
-    for (const auto& [key, value] : missingFromFile)
-        if (savedSettings.getValue (key, absent) == absent)
-            savedSettings.setValue (key, value);
+    readIfChangedElsewhere();
+    return savedSettings.getDoubleValue (key);
 }
 
 void OMB_ModelManager::setAndSave (juce::StringRef key, const juce::var& value)
 {
+    const juce::ScopedLock scope (fileLock);
     savedSettings.setValue (key, value);
     saveSettings();
 }
 
-void OMB_ModelManager::saveSettings() const
+void OMB_ModelManager::saveSettings()
 {
-    std::ignore = omb::replaceFile (getSettingsFile(), *savedSettings.createXml ("settings"));
+    synchronise (true);
+}
+
+OMB_ModelManager::FileStamp OMB_ModelManager::stampOf (const juce::File& file)
+{
+    std::error_code error;
+    const auto path = toPath (file);
+    FileStamp stamp { std::filesystem::last_write_time (path, error), 0, ! error };
+
+    if (stamp.exists)
+        stamp.size = std::filesystem::file_size (path, error);
+
+    return stamp;
+}
+
+juce::PropertySet OMB_ModelManager::readStoredSettings()
+{
+    const auto file = getSettingsFile();
+    juce::PropertySet stored;
+
+    // A file that is damaged, or nested deeply enough to exhaust the parser, is no file.
+    if (file.existsAsFile())
+        if (const auto document = omb::parseUntrustedXml (file.loadFileAsString().toStdString()))
+            stored.restoreFromXml (*document);
+
+    complete (stored, file.exists());
+    return stored;
+}
+
+juce::PropertySet OMB_ModelManager::withChangesMadeHere (juce::PropertySet stored) const
+{
+    const auto& mine = savedSettings.getAllProperties();
+    const auto& before = lastStored.getAllProperties();
+
+    for (int i = 0; i < mine.size(); ++i)
+    {
+        const auto& key = mine.getAllKeys()[i];
+        const auto& value = mine.getAllValues()[i];
+
+        if (! before.containsKey (key) || before.getValue (key, {}) != value)
+            stored.setValue (key, value);
+    }
+
+    for (const auto& key : before.getAllKeys())
+        if (! mine.containsKey (key))
+            stored.removeValue (key);
+
+    return stored;
+}
+
+void OMB_ModelManager::synchronise (bool write) const
+{
+    const juce::ScopedLock scope (fileLock);
+    const juce::ScopedLock inProcess (getProcessLock());
+
+    // Without the other processes' lock, which a system may refuse, the change is still better written than lost.
+    juce::InterProcessLock acrossProcesses (
+        "Brontal settings " + juce::String::toHexString (getSettingsFile().getFullPathName().hashCode64()));
+    const auto locked = acrossProcesses.enter (otherProcessPatienceMilliseconds);
+
+    const auto stored = readStoredSettings();
+    const auto merged = withChangesMadeHere (stored);
+    const auto written = write && omb::replaceFile (getSettingsFile(), *merged.createXml ("settings"));
+
+    if (written)
+        ++writesInThisProcess;
+
+    // A write that failed leaves the changes made here to be written by the next save.
+    lastStored = written ? merged : stored;
+    lastStamp = stampOf (getSettingsFile());
+    lastWrite = writesInThisProcess;
+    savedSettings = merged;
+
+    if (locked)
+        acrossProcesses.exit();
+}
+
+void OMB_ModelManager::readIfChangedElsewhere() const
+{
+    const juce::ScopedLock scope (fileLock);
+
+    if (lastWrite != writesInThisProcess || lastStamp != stampOf (getSettingsFile()))
+        synchronise (false);
 }
 
 void OMB_ModelManager::applySettingsToParameters()

@@ -222,7 +222,9 @@ void OMB_PresetManager::selectAdjacentPreset (bool previous)
 
 void OMB_PresetManager::timerCallback()
 {
-    startPendingLoad();
+    // While blocks come, they start the selection themselves, between a fade out and a fade in.
+    if (! blocksAsked.exchange (false))
+        beginPendingLoad();
 
     if (! loadPending)
         stopTimer();
@@ -374,16 +376,23 @@ std::unique_ptr<juce::XmlElement> OMB_PresetManager::getStateXml()
     return omb::createPresetXml (processor, getCurrentPreset());
 }
 
-void OMB_PresetManager::startPendingLoad()
+bool OMB_PresetManager::startPendingLoad()
+{
+    blocksAsked = true;
+    return beginPendingLoad();
+}
+
+bool OMB_PresetManager::beginPendingLoad()
 {
     const juce::ScopedTryLock scope (changeLock);
 
     if (! scope.isLocked() || loadQueued || ! loadPending.exchange (false))
-        return;
+        return false;
 
     beginPresetChange();
     loadQueued = true;
     pool.addJob (std::make_unique<OMB_PresetLoadJob> (*this).release(), true);
+    return true;
 }
 
 void OMB_PresetManager::finishQueuedLoad()

@@ -93,9 +93,9 @@ public:
 
     bool isLoadPending() const noexcept { return loadPending; }
 
-    /** Suspends processing and hands the selection to the loading thread. It never waits for another change: the
-        selection then stays pending. */
-    void startPendingLoad();
+    /** Suspends processing and hands the selection to the loading thread, and returns true. It never waits for
+        another change: the selection then stays pending, for a later block to start. */
+    bool startPendingLoad();
 
 private:
     class OMB_PresetLoadJob;
@@ -108,6 +108,7 @@ private:
     void setCurrentPreset (const OMB_Preset&);
 
     void timerCallback() override;
+    bool beginPendingLoad();
     std::optional<OMB_Preset> takeSelection();
     void beginPresetChange();
     void endPresetChange();
@@ -128,6 +129,7 @@ private:
     OMB_Preset currentPreset;
     std::optional<OMB_Preset> selection;
     std::atomic<bool> loadPending { false };
+    std::atomic<bool> blocksAsked { false }; ///< A block has tried to start the selection since the timer last looked.
 
     // Held for the length of a load. It comes before the callback lock, so the audio thread only ever tries it.
     juce::CriticalSection changeLock;

@@ -30,6 +30,55 @@ juce::String toFileStem (const juce::String& presetName)
 
     return stem;
 }
+
+/** A disk that fills during a take leaves a header that counts more audio than the file holds. This makes it count
+    the whole frames that are there, in place, which needs no room on the disk, and returns their number; -1 when the
+    file has no header to mend. */
+juce::int64 keepWholeFrames (const juce::File& take)
+{
+    juce::int64 dataStart = 0, claimed = 0;
+
+    {
+        juce::FileInputStream input (take);
+
+        if (! input.openedOk() || input.readInt() != (int) juce::ByteOrder::littleEndianInt ("RIFF"))
+            return -1;
+
+        input.setPosition (12);
+
+        while (! input.isExhausted())
+        {
+            const auto name = input.readInt();
+            const auto size = (juce::int64) (juce::uint32) input.readInt();
+
+            if (name == (int) juce::ByteOrder::littleEndianInt ("data"))
+            {
+                dataStart = input.getPosition();
+                claimed = size;
+                break;
+            }
+
+            input.setPosition (input.getPosition() + size + (size & 1));
+        }
+    }
+
+    const auto length = take.getSize();
+
+    if (dataStart == 0 || length < dataStart)
+        return -1;
+
+    const auto kept = std::min (claimed, length - dataStart) / bytesPerFrame * bytesPerFrame;
+
+    if (kept == claimed && length == dataStart + kept)
+        return kept / bytesPerFrame;
+
+    juce::FileOutputStream output (take);
+    const auto mended = output.openedOk() && output.setPosition (dataStart + kept) && output.truncate().wasOk()
+                        && output.setPosition (4) && output.writeInt ((int) (dataStart + kept - 8))
+                        && output.setPosition (dataStart - 4) && output.writeInt ((int) kept);
+    output.flush();
+    return mended && output.getStatus().wasOk() ? kept / bytesPerFrame : -1;
+}
 } // namespace
 
 OMB_AudioFileRender::OMB_AudioFileRender (OMB_LevelManagerInterface& engine, OMB_PresetManager& presets)
@@ -60,8 +109,14 @@ void OMB_AudioFileRender::cancel()
     armed = false;
     dropTake();
 
-    const juce::ScopedLock scope (takeLock);
-    std::exchange (finalFile, {}).deleteFile();
+    juce::File last;
+
+    {
+        const juce::ScopedLock scope (takeLock);
+        last = std::exchange (finalFile, {});
+    }
+
+    last.deleteFile();
 }
 
 void OMB_AudioFileRender::prepareFileName (const juce::String& presetName)
@@ -89,18 +144,20 @@ void OMB_AudioFileRender::writeBlock (const juce::AudioBuffer<float>& chunk)
 
 void OMB_AudioFileRender::onMessage (const OMB_Message& message)
 {
-    if (! armed || (message.type != MessageType::soundStarted && message.type != MessageType::soundStopped))
-        return;
-
-    const juce::ScopedLock scope (takeLock);
-
     if (! armed)
         return;
 
     if (message.type == MessageType::soundStarted)
-        startTake (message.values[0]);
-    else if (writing)
+    {
+        const juce::ScopedLock scope (takeLock);
+
+        if (armed)
+            startTake (message.values[0]);
+    }
+    else if (message.type == MessageType::soundStopped && writing)
+    {
         finishTake();
+    }
 }
 
 void OMB_AudioFileRender::startTake (int note)
@@ -112,33 +169,68 @@ void OMB_AudioFileRender::startTake (int note)
 
 void OMB_AudioFileRender::finishTake()
 {
-    closeWriter();
-    armed = false;
+    std::unique_ptr<Writer> finished;
+    juce::File take;
 
-    // The writer keeps a full disk to itself.
-    if (recordingFile.getSize() <= numFramesWritten * bytesPerFrame)
     {
-        dropTake();
+        const juce::ScopedLock scope (takeLock);
+
+        if (! armed || writer == nullptr)
+            return;
+
+        finished = takeWriter();
+        armed = false;
+        finishing = true;
+        take = recordingFile;
+    }
+
+    finished.reset();
+    const auto framesKept = keepWholeFrames (take);
+    const juce::ScopedLock scope (takeLock);
+    finishing = false;
+
+    // The writer keeps a full disk to itself: the take is cut short where the disk filled.
+    const auto diskFilled = framesKept < numFramesWritten;
+
+    if (const auto cleared = std::exchange (dropFinished, false); cleared || framesKept < 0)
+    {
+        take.deleteFile();
+        postMessage (OMB_Message (MessageType::recordingDisarmed, diskFilled && ! cleared), PostMode::asynchronous);
         return;
     }
 
-    finalFile = recordingFile.getSiblingFile (getNoteNameWithOctave (noteNumber) + "-" + recordingFile.getFileName());
+    finalFile = take.getSiblingFile (getNoteNameWithOctave (noteNumber) + "-" + take.getFileName());
 
-    if (omb::moveFile (recordingFile, finalFile))
-        postMessage (OMB_Message (MessageType::recordingWritten, finalFile.getFullPathName()), PostMode::asynchronous);
+    if (omb::moveFile (take, finalFile))
+        postMessage (OMB_Message (MessageType::recordingWritten, finalFile.getFullPathName(), diskFilled),
+                     PostMode::asynchronous);
 }
 
 void OMB_AudioFileRender::dropTake()
 {
-    const juce::ScopedLock scope (takeLock);
-    closeWriter();
-    recordingFile.deleteFile();
+    std::unique_ptr<Writer> dropped;
+    juce::File take;
+
+    {
+        const juce::ScopedLock scope (takeLock);
+        dropped = takeWriter();
+
+        // A take that the audio thread is completing is deleted there, once it is complete.
+        if (finishing)
+            dropFinished = true;
+        else
+            take = recordingFile;
+    }
+
+    dropped.reset();
+    take.deleteFile();
     postMessage (OMB_Message (MessageType::recordingDisarmed), PostMode::asynchronous);
 }
 
 void OMB_AudioFileRender::openWriter (const juce::File& file)
 {
-    closeWriter();
+    // The last take ended with its sound, so nothing is left to write here.
+    takeWriter().reset();
     auto stream = file.deleteFile() ? file.createOutputStream (streamBufferBytes) : nullptr;
 
     if (stream == nullptr)
@@ -149,14 +241,14 @@ void OMB_AudioFileRender::openWriter (const juce::File& file)
     {
         // Each of the three owns the one before it.
         std::ignore = stream.release();
-        writer = std::make_unique<juce::AudioFormatWriter::ThreadedWriter> (wav, writerThread, fifoFrames);
+        writer = std::make_unique<Writer> (wav, writerThread, fifoFrames);
         numFramesWritten = 0;
         writing = true;
     }
 }
 
-void OMB_AudioFileRender::closeWriter()
+std::unique_ptr<OMB_AudioFileRender::Writer> OMB_AudioFileRender::takeWriter()
 {
     writing = false;
-    writer.reset();
+    return std::move (writer);
 }

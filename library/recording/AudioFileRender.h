@@ -36,13 +36,18 @@ public:
     void writeBlock (const juce::AudioBuffer<float>& chunk);
 
 private:
+    using Writer = juce::AudioFormatWriter::ThreadedWriter;
+
     void onMessage (const OMB_Message&) override;
     void prepareFileName (const juce::String& presetName);
     void startTake (int note);
     void finishTake();
     void dropTake();
     void openWriter (const juce::File&);
-    void closeWriter();
+
+    /** Under the lock. Whoever takes the writer deletes it once the lock is free, which writes what is left of the
+        take to the disk. */
+    std::unique_ptr<Writer> takeWriter();
 
     OMB_PresetManager& presetManager;
     juce::TimeSliceThread writerThread { "OMB_AudioFileRender_Thread" };
@@ -50,12 +55,14 @@ private:
     omb::Relaxed<float> sampleRate { 44100.0f };
     std::atomic<bool> armed { false }, writing { false };
 
-    // Guards the take. The message thread holds it only while the recorder is disarmed.
+    // Guards the take. It is never held while a file is written, so the audio thread never waits for the disk.
     juce::CriticalSection takeLock;
-    std::unique_ptr<juce::AudioFormatWriter::ThreadedWriter> writer;
+    std::unique_ptr<Writer> writer;
     juce::File recordingFile, finalFile;
     juce::int64 numFramesWritten = 0;
     int noteNumber = -1;
+    bool finishing = false;    ///< The audio thread is completing a take outside the lock.
+    bool dropFinished = false; ///< The take being completed was cleared meanwhile.
 
     MessageSubscription engineMessages;
 

@@ -125,7 +125,7 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
 
     for (const auto withEditorAndTake : { false, true })
     {
-        SCOPED_TRACE (withEditorAndTake ? "with the editor open and a take recording" : "alone");
+        SCOPED_TRACE (withEditorAndTake ? "with the editor open, and takes armed, disarmed and cleared" : "alone");
         OpenEditor app;
         auto& processor = app.instrument.processor;
         app.instrument.engine().loadSampleIntoSampler (makeSample ({ makeSine (55.0, 48000.0, 24000, 0.8) }, 33),
@@ -138,6 +138,8 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
 
         SoundEdges edges;
         const MessageSubscription subscription (app.instrument.engine(), edges, Delivery::synchronous);
+        auto& recorder = processor.getAudioFileRender();
+        const MessageLog takes (recorder, Delivery::asynchronous);
 
         // The audio thread is never the message thread, which meanwhile draws the editor.
         HeapUse use;
@@ -149,12 +151,28 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
                 done = true;
             });
 
-        const auto finished = runMessageLoopUntil ([&] { return done.load(); });
+        // Every so often the user disarms the take, arms again, or clears it, whatever the notes are doing.
+        int turn = 0;
+        const auto finished = runMessageLoopUntil (
+            [&]
+            {
+                if (withEditorAndTake && ++turn % 20 == 0)
+                {
+                    if (turn % 60 == 0)
+                        recorder.cancel();
+
+                    recorder.toggleRecording();
+                }
+
+                return done.load();
+            });
+
         audio.join();
         ASSERT_TRUE (finished);
+        dispatchPendingMessages();
 
         EXPECT_EQ (use.firstBlock, -1) << use.calls << " calls to the heap in block " << use.firstBlock;
         EXPECT_GT (use.quietBlocks, numBlocks * 9 / 10);
-        EXPECT_EQ (withEditorAndTake, processor.getAudioFileRender().isWriting());
+        EXPECT_EQ (withEditorAndTake, takes.count (MessageType::recordingDisarmed) > 2);
     }
 }

@@ -1,3 +1,4 @@
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryLibrary.h"
 #include "ui/browser/samples/SampleChooser.h"
 
@@ -21,6 +22,10 @@ class LibraryPerTest : public testing::EmptyTestEventListener
 
 int main (int argc, char** argv)
 {
+    // A second process works on the library of the test that started it.
+    if (const auto exitCode = runChildTaskIfAsked (argc, argv))
+        return *exitCode;
+
     testing::InitGoogleTest (&argc, argv);
 
     const TemporaryFolder home;

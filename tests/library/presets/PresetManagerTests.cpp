@@ -193,20 +193,60 @@ TEST_F (PresetManager, AChangeThatHasBegunIsFinishedForTheHostsStateOrOverruledB
     EXPECT_EQ (messages.count (MessageType::presetChangeEnded), 2);
 }
 
-TEST_F (PresetManager, TheAudioThreadNeverWaitsForAChange)
+TEST_F (PresetManager, TheAudioThreadNeverWaitsForAChangeAndLoadsTheSelectionOnceTheLockIsFree)
 {
     writePreset ("Bank/a");
     writePreset ("Bank/b");
-    start().selectFilteredPreset (1);
+    const MessageLog messages (start(), Delivery::synchronous);
+
+    // A high note, so that every window below holds whole cycles of it.
+    instrument->noteOn (81);
+    const auto level = measurePeak (instrument->render (4096).left);
+    ASSERT_GT (level, 0.01);
+
+    // Another thread holds the lock for 24 blocks, and a note follows the change.
+    presets().selectFilteredPreset (1);
+    StereoSignal whileHeld;
 
     {
         const juce::ScopedLock hold (presets().getChangeLock());
-        std::thread ([this] { instrument->render (64); }).join();
+        std::thread ([&] { whileHeld = instrument->render (24 * instrument->blockSize); }).join();
         EXPECT_TRUE (presets().isLoadPending());
     }
 
-    loadSelection();
+    auto output = whileHeld.left;
+    const auto keep = [&output] (const StereoSignal& sound)
+    { output.insert (output.end(), sound.left.begin(), sound.left.end()); };
+
+    keep (instrument->render (instrument->blockSize));
+    ASSERT_TRUE (runMessageLoopUntil ([this] { return isSettled(); }));
+    instrument->noteOn (81);
+    keep (instrument->render (8 * instrument->blockSize));
     EXPECT_EQ (currentName(), "b");
+    EXPECT_EQ (messages.count (MessageType::presetChangeBegan), 1);
+
+    // The sound keeps its level while the lock is held, and then falls to silence once and rises once.
+    constexpr int window = 32;
+    double quietestWhileHeld = level;
+    int falls = 0, rises = 0;
+    bool loud = true;
+
+    for (int start = 0; start + window <= static_cast<int> (output.size()); start += window)
+    {
+        const auto peak = measurePeak (slice (output, start, start + window));
+
+        if (start + window <= static_cast<int> (whileHeld.left.size()))
+            quietestWhileHeld = std::min (quietestWhileHeld, peak);
+
+        if (loud && peak < level * 0.05)
+            loud = (++falls, false);
+        else if (! loud && peak > level * 0.5)
+            loud = (++rises, true);
+    }
+
+    EXPECT_GT (quietestWhileHeld, level * 0.9);
+    EXPECT_EQ (falls, 1);
+    EXPECT_EQ (rises, 1);
 }
 
 TEST_F (PresetManager, ChangesAgainAndAgainWhileOneThreadRendersAndAnotherSavesTheState)

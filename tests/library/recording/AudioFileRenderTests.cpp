@@ -8,6 +8,11 @@
 
 #include <regex>
 
+#if JUCE_LINUX
+    #include <csignal>
+    #include <sys/resource.h>
+#endif
+
 namespace
 {
 using enum MessageType;
@@ -158,3 +163,36 @@ TEST_F (Recorder, StaysArmedWhenTheFileCannotBeOpened)
     EXPECT_EQ (recordOneChunk (36), juce::File());
     EXPECT_TRUE (recorder.isArmed());
 }
+
+#if JUCE_LINUX
+TEST_F (Recorder, ATakeCutShortByAFullDiskKeepsWhatWasWrittenAndSaysSo)
+{
+    recorder.toggleRecording();
+    instrument.render (1024);
+
+    // Files of this process may grow to 60 kB, which holds about a fifth of the note.
+    rlimit usual {};
+    getrlimit (RLIMIT_FSIZE, &usual);
+    const rlimit small { 60000, usual.rlim_max };
+    const auto usualHandler = std::signal (SIGXFSZ, SIG_IGN);
+    setrlimit (RLIMIT_FSIZE, &small);
+    const auto played = instrument.play (60, 0.5);
+    const auto silent = instrument.renderUntilSilent();
+    setrlimit (RLIMIT_FSIZE, &usual);
+    std::signal (SIGXFSZ, usualHandler);
+
+    ASSERT_TRUE (silent);
+    const auto take = lastTake();
+    ASSERT_TRUE (take.existsAsFile());
+    auto [left, right] = readTake (take, instrument.sampleRate);
+    ASSERT_GT (left.size(), 9000u);
+    ASSERT_LT (left.size(), played.left.size() / 2);
+
+    // The header counts what the file holds, and that is the sound up to where the disk filled.
+    const auto headerSize = take.getSize() - 6 * static_cast<juce::int64> (left.size());
+    EXPECT_TRUE (headerSize > 0 && headerSize < 200) << headerSize;
+    EXPECT_LE (maxDifference (left, slice (played.left, 0, static_cast<int> (left.size()))), oneBit);
+    EXPECT_LE (maxDifference (right, slice (played.right, 0, static_cast<int> (right.size()))), oneBit);
+    EXPECT_EQ (countTakes(), 1);
+}
+#endif

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#if JUCE_LINUX
+    #include <csignal>
+    #include <sys/resource.h>
+#endif
+
 namespace
 {
 struct FileRenderControl : testing::Test, OpenEditor
@@ -136,3 +141,26 @@ TEST_F (FileRenderControl, ArmingAgainFromAFinishedTakeRecordsWithTheCassetteHid
     EXPECT_EQ (getStatus(), "Recording");
     EXPECT_FALSE (showsCassette (Palette::record));
 }
+
+#if JUCE_LINUX
+TEST_F (FileRenderControl, SaysSoWhenAFullDiskCutsATakeShortAndStillOffersIt)
+{
+    click ("Arm");
+    rlimit usual {};
+    getrlimit (RLIMIT_FSIZE, &usual);
+    const rlimit small { 20000, usual.rlim_max };
+    const auto usualHandler = std::signal (SIGXFSZ, SIG_IGN);
+    setrlimit (RLIMIT_FSIZE, &small);
+    startNote();
+    endNote();
+    setrlimit (RLIMIT_FSIZE, &usual);
+    std::signal (SIGXFSZ, usualHandler);
+
+    EXPECT_EQ (getStatus(), "Disk Full");
+    EXPECT_TRUE (dragArea().isVisible());
+    EXPECT_TRUE (dragArea().getFile().existsAsFile());
+
+    click ("Arm");
+    EXPECT_EQ (getStatus(), "Waiting...");
+}
+#endif

@@ -31,8 +31,8 @@ juce::String VDFileRenderControl::getStatusText() const
     {
         case RecordState::armed: return "Waiting...";
         case RecordState::recording: return "Recording";
-        case RecordState::written: return "Drag File";
-        default: return "Sample";
+        case RecordState::written: return diskFilled ? "Disk Full" : "Drag File";
+        default: return diskFilled ? "Disk Full" : "Sample";
     }
 }
 
@@ -66,6 +66,10 @@ void VDFileRenderControl::resized()
 
 void VDFileRenderControl::onMessage (const OMB_Message& message)
 {
+    // The take that a full disk cut short is kept as far as it went, and the user is told why it is short.
+    diskFilled = (message.type == MessageType::recordingDisarmed && (bool) message.values[0])
+                 || (message.type == MessageType::recordingWritten && (bool) message.values[1]);
+
     switch (message.type)
     {
         case MessageType::recordingArmed: showState (RecordState::armed); break;

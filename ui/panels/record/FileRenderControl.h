@@ -31,6 +31,7 @@ private:
     VDAnimatedRecordButton recordButton;
     VDDraggableWaveFile dragArea;
     OMB_ImageButton clearButton;
+    bool diskFilled = false;
 
     const MessageSubscription recorderMessages;
 
