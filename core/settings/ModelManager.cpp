@@ -71,15 +71,6 @@ void complete (juce::PropertySet& settings, bool fileExists)
             settings.setValue (key, value);
 }
 
-std::filesystem::path toPath (const juce::File& file)
-{
-#if JUCE_WINDOWS
-    return file.getFullPathName().toWideCharPointer();
-#else
-    return file.getFullPathName().toRawUTF8();
-#endif
-}
-
 // Every store of this process that writes the file counts here, so that the others read it again: two writes can
 // leave the file with the same size and time.
 std::atomic<int> writesInThisProcess { 0 };
@@ -139,7 +130,7 @@ void OMB_ModelManager::saveSettings()
 OMB_ModelManager::FileStamp OMB_ModelManager::stampOf (const juce::File& file)
 {
     std::error_code error;
-    const auto path = toPath (file);
+    const auto path = omb::toPath (file);
     FileStamp stamp { std::filesystem::last_write_time (path, error), 0, ! error };
 
     if (stamp.exists)

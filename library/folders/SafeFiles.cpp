@@ -1,20 +1,9 @@
 #include "library/folders/SafeFiles.h"
 
-#include <filesystem>
-
 namespace omb
 {
 namespace
 {
-std::filesystem::path toPath (const juce::File& file)
-{
-#if JUCE_WINDOWS
-    return file.getFullPathName().toWideCharPointer();
-#else
-    return file.getFullPathName().toRawUTF8();
-#endif
-}
-
 bool writeCompletely (const juce::File& file, const std::function<bool (juce::OutputStream&)>& write)
 {
     juce::FileOutputStream stream (file);
@@ -79,5 +68,14 @@ bool moveFile (const juce::File& source, const juce::File& target)
     std::error_code error;
     std::filesystem::rename (toPath (source), toPath (target), error);
     return ! error;
+}
+
+std::filesystem::path toPath (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return file.getFullPathName().toWideCharPointer();
+#else
+    return file.getFullPathName().toRawUTF8();
+#endif
 }
 } // namespace omb

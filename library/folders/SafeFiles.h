@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <filesystem>
 #include <functional>
 
 /** Every file that the program replaces goes through here.
@@ -24,4 +25,7 @@ namespace omb
 
 /** Renames in one step, within one volume, replacing a file at the target. */
 [[nodiscard]] bool moveFile (const juce::File& source, const juce::File& target);
+
+/** The file's path for the standard library, in the form that the system's own calls take. */
+std::filesystem::path toPath (const juce::File&);
 } // namespace omb
