@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <map>
+
 #if JUCE_LINUX || JUCE_BSD
     #include <GL/glx.h>
 
@@ -9,7 +11,6 @@ namespace
 {
 struct XDeleter
 {
-    void operator() (Display* display) const { XCloseDisplay (display); }
     void operator() (void* data) const { XFree (data); }
 };
 
@@ -126,9 +127,15 @@ std::optional<juce::String> findRenderer (Display& display)
 
 std::optional<juce::String> findOpenGLRenderer()
 {
-    const XOwner<Display> display (XOpenDisplay (nullptr));
+    // A connection to each display, once it can be opened, is kept: closing it unloads Mesa's driver, whose compiler
+    // leaves memory behind on every unloading.
+    static std::map<juce::String, Display*> connections;
+    auto& display = connections[juce::SystemStats::getEnvironmentVariable ("DISPLAY", {})];
 
-    if (display == nullptr || ! glXQueryExtension (display.get(), nullptr, nullptr))
+    if (display == nullptr)
+        display = XOpenDisplay (nullptr);
+
+    if (display == nullptr || ! glXQueryExtension (display, nullptr, nullptr))
         return {};
 
     return findRenderer (*display);

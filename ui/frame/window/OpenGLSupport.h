@@ -17,6 +17,7 @@ bool isSoftwareRenderer (const juce::String& renderer);
 
 #if JUCE_LINUX || JUCE_BSD
 /** The renderer of a context like the one that juce::OpenGLContext makes on this X display, or nothing where none can
-    be made. Asks each time. Message thread only. */
+    be made. Makes a context each time, on a connection to the display that stays open once it has been opened.
+    Message thread only. */
 std::optional<juce::String> findOpenGLRenderer();
 #endif
