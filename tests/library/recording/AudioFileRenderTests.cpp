@@ -1,6 +1,7 @@
 #include "library/presets/WrappedXml.h"
 #include "library/recording/AudioFileRender.h"
 #include "tests/support/Instrument.h"
+#include "tests/support/LockWatch.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
 
@@ -155,6 +156,58 @@ TEST_F (Recorder, DisarmingDropsATakeUnderWayAndClearingDropsTheLastOneToo)
     EXPECT_EQ (countTakes(), 0);
     EXPECT_EQ (messages.count (recordingDisarmed), 2);
     EXPECT_EQ (messages.count (recordingWritten), 1);
+}
+
+TEST_F (Recorder, WritesADisarmedOrClearedTakeToDiskHoldingNoLockThatASoundStartingWaitsFor)
+{
+    if (! LockWatch::works())
+        GTEST_SKIP() << "Only the GNU C library lets the mutexes be watched.";
+
+    Signal chunk (4096, 0.5f);
+    float* const channels[] { chunk.data() };
+    const juce::AudioBuffer<float> block (channels, 1, static_cast<int> (chunk.size()));
+
+    for (const auto cancel : { false, true })
+    {
+        SCOPED_TRACE (cancel ? "cleared" : "disarmed");
+        recorder.toggleRecording();
+        std::vector<const void*> edgeLocks, heldWhileWriting;
+        int writes = 0;
+
+        {
+            const LockWatch watch;
+            announce (soundStarted, 40);
+            edgeLocks = watch.waitedFor();
+        }
+
+        for (int count = 0; count < 8; ++count)
+            recorder.writeBlock (block);
+
+        // What is left of the take reaches the disk here, on the message thread.
+        {
+            const LockWatch watch;
+
+            if (cancel)
+                recorder.cancel();
+            else
+                recorder.toggleRecording();
+
+            heldWhileWriting = watch.heldWhileWriting();
+            writes = watch.writes();
+        }
+
+        announce (soundStopped);
+        EXPECT_FALSE (edgeLocks.empty());
+        EXPECT_GT (writes, 0);
+
+        for (const auto* mutex : heldWhileWriting)
+            EXPECT_EQ (std::count (edgeLocks.begin(), edgeLocks.end(), mutex), 0)
+                << "a sound starting waits for a lock that is held while the take is written";
+    }
+
+    dispatchPendingMessages();
+    EXPECT_EQ (messages.count (recordingDisarmed), 2);
+    EXPECT_EQ (countTakes(), 0);
 }
 
 TEST_F (Recorder, StaysArmedWhenTheFileCannotBeOpened)
