@@ -184,6 +184,8 @@ void OMB_ModelManager::synchronise (bool write) const
         "Brontal settings " + juce::String::toHexString (getSettingsFile().getFullPathName().hashCode64()));
     const auto locked = acrossProcesses.enter (otherProcessPatienceMilliseconds);
 
+    // Others may set a value of the set directly, which must neither be missed nor lost when it is taken anew.
+    const juce::ScopedLock options (savedSettings.getLock());
     const auto stored = readStoredSettings();
     const auto merged = withChangesMadeHere (stored);
     const auto written = write && omb::replaceFile (getSettingsFile(), *merged.createXml ("settings"));
