@@ -75,12 +75,25 @@ void complete (juce::PropertySet& settings, bool fileExists)
 // leave the file with the same size and time.
 std::atomic<int> writesInThisProcess { 0 };
 
-/** Keeps the stores of this process apart while they read, merge and write. Other processes are kept apart by a
-    lock that the system holds for the process, which cannot keep two threads of one process apart. */
+/** Keeps the stores of this process apart while they read, merge and write, and guards what each remembers of the
+    file. Other processes are kept apart by a lock that the system holds for the process, which cannot keep two threads
+    of one process apart. */
 juce::CriticalSection& getProcessLock()
 {
     static juce::CriticalSection lock;
     return lock;
+}
+
+/** The name of the lock that keeps the stores of other processes apart. Where JUCE keeps such a lock as a file of that
+    name, a full path puts it beside the settings, instead of one file for each library in the system's temporary
+    folder; Windows names it only. */
+juce::String getOtherProcessLockName (const juce::File& settings)
+{
+#if JUCE_WINDOWS
+    return "Brontal settings " + juce::String::toHexString (settings.getFullPathName().hashCode64());
+#else
+    return settings.getSiblingFile (".settings.lock").getFullPathName();
+#endif
 }
 
 constexpr int otherProcessPatienceMilliseconds = 2000;
@@ -117,7 +130,7 @@ double OMB_ModelManager::getNumber (juce::StringRef key) const
 
 void OMB_ModelManager::setAndSave (juce::StringRef key, const juce::var& value)
 {
-    const juce::ScopedLock scope (fileLock);
+    const juce::ScopedLock scope (getProcessLock());
     savedSettings.setValue (key, value);
     saveSettings();
 }
@@ -176,12 +189,10 @@ juce::PropertySet OMB_ModelManager::withChangesMadeHere (juce::PropertySet store
 
 void OMB_ModelManager::synchronise (bool write) const
 {
-    const juce::ScopedLock scope (fileLock);
     const juce::ScopedLock inProcess (getProcessLock());
 
     // Without the other processes' lock, which a system may refuse, the change is still better written than lost.
-    juce::InterProcessLock acrossProcesses (
-        "Brontal settings " + juce::String::toHexString (getSettingsFile().getFullPathName().hashCode64()));
+    juce::InterProcessLock acrossProcesses (getOtherProcessLockName (getSettingsFile()));
     const auto locked = acrossProcesses.enter (otherProcessPatienceMilliseconds);
 
     // Others may set a value of the set directly, which must neither be missed nor lost when it is taken anew.
@@ -205,7 +216,7 @@ void OMB_ModelManager::synchronise (bool write) const
 
 void OMB_ModelManager::readIfChangedElsewhere() const
 {
-    const juce::ScopedLock scope (fileLock);
+    const juce::ScopedLock scope (getProcessLock());
 
     if (lastWrite != writesInThisProcess || lastStamp != stampOf (getSettingsFile()))
         synchronise (false);

@@ -63,8 +63,8 @@ private:
 
     OMB_ProcessorInterface& processor;
 
-    // What the file held when this store last read or wrote it, and how the file looked then.
-    mutable juce::CriticalSection fileLock;
+    // What the file held when this store last read or wrote it, and how the file looked then; under the lock that
+    // keeps the stores of this process apart.
     mutable juce::PropertySet lastStored;
     mutable FileStamp lastStamp;
     mutable int lastWrite = 0;
