@@ -192,10 +192,17 @@ void OMB_AudioFileRender::finishTake()
     // The writer keeps a full disk to itself: the take is cut short where the disk filled.
     const auto diskFilled = framesKept < numFramesWritten;
 
-    if (const auto cleared = std::exchange (dropFinished, false); cleared || framesKept < 0)
+    // A take cleared meanwhile has been announced as dropped already.
+    if (std::exchange (dropFinished, false))
     {
         take.deleteFile();
-        postMessage (OMB_Message (MessageType::recordingDisarmed, diskFilled && ! cleared), PostMode::asynchronous);
+        return;
+    }
+
+    if (framesKept < 0)
+    {
+        take.deleteFile();
+        postMessage (OMB_Message (MessageType::recordingDisarmed, diskFilled), PostMode::asynchronous);
         return;
     }
 
