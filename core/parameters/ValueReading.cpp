@@ -62,8 +62,8 @@ bool isInfinity (const juce::String& text)
     if (typed.endsWith ("db"))
         typed = typed.dropLastCharacters (2);
 
-    return typed == "-inf" || typed == "inf" || typed == juce::String::fromUTF8 ("-\xe2\x88\x9e")
-           || typed == juce::String::fromUTF8 ("\xe2\x88\x9e");
+    const auto sign = juce::String::fromUTF8 (infinitySign);
+    return typed == "-inf" || typed == "inf" || typed == "-" + sign || typed == sign;
 }
 
 /** Where a text puts a parameter: at a real value, or at a normalised one for the types whose text shows that. */

@@ -2,8 +2,6 @@
 
 namespace
 {
-constexpr auto infinitySign = "\xe2\x88\x9e";
-
 juce::String wholePart (float value)
 {
     return juce::String (static_cast<int> (value));

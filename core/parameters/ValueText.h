@@ -20,6 +20,9 @@ ValueText formatParameterValue (float normalised, float real, DisplayType);
 std::optional<float> readParameterValue (const juce::String& text, const OMB_ParameterInfo&,
                                          const juce::NormalisableRange<float>&, float currentNormalised);
 
+/** The sign that the lowest level and the longest stretch show, in UTF-8. */
+inline constexpr auto infinitySign = "\xe2\x88\x9e";
+
 /** "+ 1.5", "0.0" or "-12.0"; from -60 dB down, a tab and the infinity sign. */
 juce::String formatDecibels (float decibels);
 
