@@ -79,14 +79,11 @@ PackImporter::PackImporter (OMB_SampleManager& sampleManager)
 {
 }
 
-// Other imports, of this instrument or another, may be unpacking beside this one; a folder that is not empty stays.
+// Other imports, of this instrument or another, may be unpacking beside this one. The folder that they share stays,
+// so that none of them can find it gone while it makes its own.
 PackImporter::~PackImporter()
 {
     staging.deleteRecursively();
-
-    for (auto folder = staging.getParentDirectory(); folder != root; folder = folder.getParentDirectory())
-        if (! folder.deleteFile())
-            break;
 }
 
 PackResult PackImporter::install (const juce::File& pack)
@@ -126,15 +123,21 @@ bool PackImporter::unpack (const juce::File& pack) const
     return true;
 }
 
-// Another import that ends may take away the folders above, as they are made.
+// Another import may be making the same folders above at the same moment: one that exists counts as made.
 bool PackImporter::createStaging() const
 {
-    constexpr int attempts = 4;
+    return createFolder (staging);
+}
 
-    for (int attempt = 0; attempt < attempts && ! staging.isDirectory(); ++attempt)
-        staging.createDirectory();
+bool PackImporter::createFolder (const juce::File& folder) const
+{
+    if (folder.isDirectory())
+        return true;
 
-    return staging.isDirectory();
+    if (folder == root || ! createFolder (folder.getParentDirectory()))
+        return false;
+
+    return folder.createDirectory().wasOk() || folder.isDirectory();
 }
 
 // ZipFile's own extraction creates symbolic links, and does not check its writes.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <thread>
 
 namespace
@@ -229,7 +230,7 @@ TEST_F (Packs, ABankSoundsTheSameInAnEmptyLibraryThoughItsSamplesShareAName)
 
     EXPECT_EQ (importedName, "Mine");
     EXPECT_EQ (presets().getNumFilteredPresets(), 4);
-    EXPECT_FALSE (libraryFile ("Temp").exists());
+    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
     juce::StringArray records;
 
     for (const auto& record : instrument->processor.getSampleManager().getSamples())
@@ -392,38 +393,45 @@ TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCover)
     EXPECT_FALSE (libraryFile ("Patches/Bass/bank.png").exists());
 }
 
-TEST_F (Packs, ImportsAtOnceEachUnpackIntoAndRemoveOnlyTheirOwnFolder)
+// Each round starts where no import has run yet, so that all of them make the shared folders at the same moment.
+TEST_F (Packs, ImportsAtOnceAllMakeTheSharedFolderAndEachRemovesOnlyItsOwn)
 {
-    const auto others = libraryFile ("Temp/Import/another instance's");
-    ASSERT_TRUE (omb::replaceFile (others.getChildFile ("half.veld"), bytes ("unpacking")));
+    constexpr int importers = 8, rounds = 20, importsEach = 2;
+    std::array<OMB_SampleManager, importers> instruments;
+    std::array<std::vector<PackResult>, importers> results;
+    std::vector<juce::File> files;
 
-    std::array<OMB_SampleManager, 2> instruments;
-    std::array<std::vector<PackResult>, 2> results;
-    std::vector<std::jthread> threads;
-
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < importers; ++i)
     {
         const auto bank = "Bank " + juce::String (i);
-        const auto file = outside / (bank + ".brontpack");
-        ASSERT_TRUE (omb::replaceFile (file, zip ({ manifest (bank, "/" + bank + "/tone.wav"),
-                                                    { "tone.wav", bytes ("audio") },
-                                                    { "a.veld", presetFile ("a", bank, 0.5f) } })));
-
-        threads.emplace_back (
-            [&, i, file]
-            {
-                for (int time = 0; time < 20; ++time)
-                    results[i].push_back (PackImporter (instruments[i]).install (file));
-            });
+        files.push_back (outside / (bank + ".brontpack"));
+        ASSERT_TRUE (omb::replaceFile (files.back(), zip ({ manifest (bank, "/" + bank + "/tone.wav"),
+                                                            { "tone.wav", bytes ("audio") },
+                                                            { "a.veld", presetFile ("a", bank, 0.5f) } })));
     }
 
-    threads.clear();
+    for (int round = 0; round < rounds; ++round)
+    {
+        ASSERT_TRUE (libraryFile ("Temp").deleteRecursively());
+        std::barrier start (importers);
+        std::vector<std::jthread> threads;
+
+        for (int i = 0; i < importers; ++i)
+            threads.emplace_back (
+                [&, i]
+                {
+                    start.arrive_and_wait();
+
+                    for (int time = 0; time < importsEach; ++time)
+                        results[i].push_back (PackImporter (instruments[i]).install (files[i]));
+                });
+    }
 
     for (const auto& outcomes : results)
-        EXPECT_EQ (std::ranges::count (outcomes, PackResult::imported), 20);
+        EXPECT_EQ (std::ranges::count (outcomes, PackResult::imported), rounds * importsEach);
 
-    EXPECT_EQ (others.getChildFile ("half.veld").loadFileAsString(), "unpacking");
-    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_TRUE (libraryFile ("Temp/Import").isDirectory());
+    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 
 TEST_F (Packs, ASamplePathInAPackNeverLeadsOutOfTheLibrary)
