@@ -216,7 +216,7 @@ TEST_F (Packs, ABankSoundsTheSameInAnEmptyLibraryThoughItsSamplesShareAName)
     saveWithTone ("High", 110.0);
     ASSERT_TRUE (presets().saveNewPreset ("High again", "Mine"));
 
-    ASSERT_EQ (packs().exportPack ("Mine", pack), PackResult::exported);
+    ASSERT_EQ (packs().exportPack (omb::getBankFolder ("Mine"), pack), PackResult::exported);
     EXPECT_EQ (
         listEntries (pack).joinIntoString ("|"),
         "High again.veld|High.veld|Installed.veld|Low.veld|Warm Drum.wav|brontal-pack.xml|tone (2).wav|tone.wav");
@@ -255,9 +255,10 @@ TEST_F (Packs, AFailedExportLeavesAnEarlierPack)
     ASSERT_TRUE (presets().saveNewPreset ("a", "Full"));
 
     for (const auto* bank : { "Empty", "Favorites", ".." })
-        EXPECT_EQ (packs().exportPack (bank, pack), PackResult::noPresets) << bank;
+        EXPECT_EQ (packs().exportPack (omb::getBankFolder (bank), pack), PackResult::noPresets) << bank;
 
-    EXPECT_EQ (packs().exportPack ("Full", pack.getChildFile ("below a file")), PackResult::exportFailed);
+    EXPECT_EQ (packs().exportPack (omb::getBankFolder ("Full"), pack.getChildFile ("below a file")),
+               PackResult::exportFailed);
     EXPECT_EQ (pack.loadFileAsString(), "earlier");
 }
 
@@ -357,7 +358,7 @@ TEST_F (Packs, ACoverMustBeAWholeImageOfEightyPixelsSquare)
     const auto choose = [&] (const char* bank, int width, int height)
     {
         EXPECT_TRUE (omb::writeBankImage (chosen, juce::Image (juce::Image::RGB, width, height, true)));
-        return packs().setBankImage (bank, chosen);
+        return packs().setBankImage (omb::getBankFolder (bank), chosen);
     };
 
     ASSERT_TRUE (presets().createBankFolder ("Bank") && libraryFile ("Patches/Blocked/bank.png").createDirectory());
@@ -367,30 +368,41 @@ TEST_F (Packs, ACoverMustBeAWholeImageOfEightyPixelsSquare)
     EXPECT_EQ (choose ("Blocked", 80, 80), PackResult::imageNotWritten);
 
     ASSERT_TRUE (chosen.replaceWithData ("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ (packs().setBankImage ("Bank", chosen), PackResult::imageInvalid);
+    EXPECT_EQ (packs().setBankImage (omb::getBankFolder ("Bank"), chosen), PackResult::imageInvalid);
 
     EXPECT_EQ (omb::loadBankImage (libraryFile ("Patches/Bank/bank.png")).getBounds(), juce::Rectangle (80, 80));
     dispatchPendingMessages();
     EXPECT_EQ (messages.types(), std::vector { MessageType::bankImageChanged });
 }
 
-TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCover)
+TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCoverBesideABankOfItsName)
 {
-    const auto nested = libraryFile ("Patches/Bass/Old");
+    const auto nested = libraryFile ("Patches/Bass/Old"), top = libraryFile ("Patches/Old");
     ASSERT_TRUE (omb::replaceFile (nested.getChildFile ("Deep.veld"), presetFile ("Deep", "deep", 0.5f)));
     ASSERT_TRUE (omb::replaceFile (libraryFile ("Patches/Bass/Top.veld"), presetFile ("Top", "top", 0.5f)));
+    ASSERT_TRUE (omb::replaceFile (top.getChildFile ("Shallow.veld"), presetFile ("Shallow", "shallow", 0.5f)));
+    ASSERT_TRUE (omb::writeBankImage (top.getChildFile ("bank.png"), juce::Image (juce::Image::RGB, 80, 80, true)));
+    const auto topCover = encodedContentsOf (top.getChildFile ("bank.png"));
 
-    EXPECT_EQ (packs().exportPack ("Old", pack), PackResult::exported);
+    EXPECT_EQ (packs().exportPack (nested, pack), PackResult::exported);
     EXPECT_EQ (listEntries (pack).joinIntoString ("|"), "Deep.veld|brontal-pack.xml");
 
     const auto chosen = outside / "chosen.png";
-    ASSERT_TRUE (omb::writeBankImage (chosen, juce::Image (juce::Image::RGB, 80, 80, true)));
-    EXPECT_EQ (packs().setBankImage ("Old", chosen), PackResult::imageUpdated);
+    juce::Image red (juce::Image::RGB, 80, 80, false);
+    red.clear (red.getBounds(), juce::Colours::red);
+    ASSERT_TRUE (omb::writeBankImage (chosen, red));
+    EXPECT_EQ (packs().setBankImage (nested, chosen), PackResult::imageUpdated);
 
     EXPECT_EQ (OMB_Preset (nested.getChildFile ("Deep.veld")).getBankImageFile(), nested.getChildFile ("bank.png"));
-    EXPECT_EQ (omb::loadBankImage (nested.getChildFile ("bank.png")).getBounds(), juce::Rectangle (80, 80));
-    EXPECT_FALSE (libraryFile ("Patches/Old").exists());
+    EXPECT_TRUE (nested.getChildFile ("bank.png").hasIdenticalContentTo (chosen));
+    EXPECT_EQ (encodedContentsOf (top.getChildFile ("bank.png")), topCover);
     EXPECT_FALSE (libraryFile ("Patches/Bass/bank.png").exists());
+
+    // A pack of that name goes to the top, and leaves the nested bank alone.
+    EXPECT_EQ (import (zip ({ manifest ("Old"), { "Deep.veld", presetFile ("Deep", "pack-deep", 0.25f) } })),
+               PackResult::imported);
+    EXPECT_EQ (listFiles (nested), "Deep.veld|bank.png");
+    EXPECT_EQ (listFiles (top), "Deep.veld|Shallow.veld|bank.png");
 }
 
 // Each round starts where no import has run yet, so that all of them make the shared folders at the same moment.
@@ -474,7 +486,7 @@ TEST_F (Packs, ASamplePathInAPackNeverLeadsOutOfTheLibrary)
         OMB_SampleManager::getSampleFile (record).deleteFile();
 
     instrument.emplace();
-    ASSERT_EQ (packs().exportPack ("Bank", pack), PackResult::exported);
+    ASSERT_EQ (packs().exportPack (omb::getBankFolder ("Bank"), pack), PackResult::exported);
 
     for (const auto& file : secrets)
     {
