@@ -300,14 +300,63 @@ TEST_F (Packs, APackBesideTheUsersBankRenewsItsOwnPresetsAndNeverReplacesTheirs)
     EXPECT_EQ (encodedContentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
     EXPECT_EQ (folder.getChildFile ("Broken.veld").loadFileAsString(), "damaged");
 
-    for (const auto& [file, name, uuid] :
-         { std::tuple ("Wobble (2).veld", "Wobble", "pack-wobble"),
-           std::tuple ("Broken (2).veld", "Broken", "pack-broken"), std::tuple ("Fresh.veld", "Fresh", "pack-fresh") })
+    // A copy beside the user's preset carries the name of its own file, so that the two rows differ.
+    for (const auto& [file, name, uuid] : { std::tuple ("Wobble (2).veld", "Wobble (2)", "pack-wobble"),
+                                            std::tuple ("Broken (2).veld", "Broken (2)", "pack-broken"),
+                                            std::tuple ("Fresh.veld", "Fresh", "pack-fresh") })
     {
         EXPECT_EQ (encodedContentsOf (folder.getChildFile (file)), presetFile (name, uuid, 0.75f).toBase64Encoding())
             << file;
-        EXPECT_EQ (OMB_Preset (folder.getChildFile (file)).name, name) << file;
     }
+
+    // Saved under the name and bank that it shows, the copy writes its own file.
+    presets().loadPreset (OMB_Preset (folder.getChildFile ("Wobble (2).veld")));
+    ASSERT_TRUE (presets().saveNewPreset (presets().getCurrentPreset().name, presets().getCurrentBankName()));
+    EXPECT_EQ (presets().getCurrentPreset().path, folder.getChildFile ("Wobble (2).veld"));
+    EXPECT_EQ (encodedContentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
+}
+
+TEST_F (Packs, AReimportKeepsTheUsersFavouritesAndTheirOwnCover)
+{
+    const auto folder = libraryFile ("Patches/Bank");
+    const auto packCover = outside / "pack.png", ownCover = outside / "own.png";
+    ASSERT_TRUE (omb::writeBankImage (packCover, juce::Image (juce::Image::RGB, 80, 80, true)));
+    juce::Image own (juce::Image::RGB, 80, 80, false);
+    own.clear (own.getBounds(), juce::Colours::red);
+    ASSERT_TRUE (omb::writeBankImage (ownCover, own));
+
+    const auto importVersion = [&] (float version)
+    {
+        auto starred = presetFile ("Starred", "pack-starred", version);
+        auto plain = presetFile ("Plain", "pack-plain", version);
+
+        // The pack's maker had marked the plain one.
+        const auto marked = omb::unwrapXml (plain.getData(), plain.getSize());
+        marked->getChildByName ("info")->setAttribute ("favorited", "1");
+
+        return import (zip ({ manifest ("Bank"),
+                              { "Starred.veld", starred },
+                              { "Plain.veld", omb::wrapXml (*marked) },
+                              { "bank.png", contentsOf (packCover) } }));
+    };
+
+    ASSERT_EQ (importVersion (0.25f), PackResult::imported);
+    EXPECT_TRUE (folder.getChildFile ("bank.png").hasIdenticalContentTo (packCover));
+
+    for (const auto& [file, favourite] : { std::pair ("Starred.veld", true), std::pair ("Plain.veld", false) })
+        ASSERT_TRUE (presets().setPresetFavorite (OMB_Preset (folder.getChildFile (file)), favourite));
+
+    ASSERT_EQ (packs().setBankImage (folder, ownCover), PackResult::imageUpdated);
+    ASSERT_EQ (importVersion (0.75f), PackResult::imported);
+
+    for (const auto& [file, favourite] : { std::pair ("Starred.veld", true), std::pair ("Plain.veld", false) })
+    {
+        const auto document = omb::readWrappedXml (folder.getChildFile (file));
+        EXPECT_EQ (OMB_Preset (folder.getChildFile (file)).favourite, favourite) << file;
+        EXPECT_EQ (document->getChildByName ("parameter")->getDoubleAttribute ("value"), 0.75) << file;
+    }
+
+    EXPECT_TRUE (folder.getChildFile ("bank.png").hasIdenticalContentTo (ownCover));
 }
 
 TEST_F (Packs, AHostileOrDamagedPackChangesNoFile)
