@@ -4,6 +4,8 @@
 #include "library/folders/SafeFiles.h"
 #include "library/folders/SafePaths.h"
 
+#include <map>
+
 namespace omb
 {
 namespace
@@ -19,6 +21,35 @@ juce::File getBankFolder (const juce::String& bank)
         return patches;
 
     return isPlainName (bank) ? resolveInside (patches, bank) : juce::File();
+}
+
+std::vector<BankFolder> findBanks()
+{
+    const auto patches = OMB_FileManager::getInstance()->getPatchesFolder();
+    std::vector<BankFolder> banks;
+
+    // The same search as the list of bank names.
+    for (const auto& folder :
+         patches.findChildFiles (juce::File::findDirectories, true, "*", juce::File::FollowSymlinks::noCycles))
+        banks.push_back ({ folder, folder.getFileName() });
+
+    std::ranges::sort (banks,
+                       [] (const BankFolder& a, const BankFolder& b)
+                       {
+                           const auto order = a.label.compareNatural (b.label);
+                           return order != 0 ? order < 0 : a.folder.getFullPathName() < b.folder.getFullPathName();
+                       });
+
+    std::map<juce::String, int> uses;
+
+    for (const auto& bank : banks)
+        ++uses[bank.label];
+
+    for (auto& bank : banks)
+        if (uses[bank.label] > 1)
+            bank.label = bank.folder.getRelativePathFrom (patches).replaceCharacter ('\\', '/');
+
+    return banks;
 }
 
 juce::File findBankFolder (const juce::String& bank)

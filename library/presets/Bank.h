@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <vector>
+
 /** A bank is a folder of presets below Patches, with a cover image. */
 namespace omb
 {
@@ -13,6 +15,16 @@ constexpr int bankImageSize = 80;
 /** Where a new bank of that name goes: Patches itself for an empty name, and no file at all for a name that would
     lead anywhere but into it. */
 juce::File getBankFolder (const juce::String& bank);
+
+/** One bank: its folder, and the name under which the user sees it. */
+struct BankFolder
+{
+    juce::File folder;
+    juce::String label; ///< The folder's name, or its path below Patches, as "Bass/Old", where banks share the name.
+};
+
+/** Every folder at any depth below Patches, in natural order of their names and then by path. */
+std::vector<BankFolder> findBanks();
 
 /** The folder of the bank of that name, wherever it lies below Patches: Patches/name where that is a folder, else the
     one of that name nearest to Patches. Where no folder has the name, the same as getBankFolder. */

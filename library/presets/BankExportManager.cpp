@@ -60,16 +60,18 @@ void OMB_BankExportManager::importChosenPack (const juce::File& pack)
         showPackResult (PackResult::importFailed, name);
 }
 
-void OMB_BankExportManager::exportPackWithChooser (const juce::String& bank)
+void OMB_BankExportManager::exportPackWithChooser (const juce::File& bankFolder)
 {
+    const auto bank = bankFolder.getFileName();
     exportChooser = std::make_unique<juce::FileChooser> (
         "Choose where to export the pack...", omb::resolveInside (getDesktop(), bank + PackFormat::extension), "*");
 
     launch (*exportChooser, saveOneFile,
-            [this, bank] (const juce::File& pack) { showPackResult (exportPack (bank, pack), bank, pack); });
+            [this, bankFolder, bank] (const juce::File& pack)
+            { showPackResult (exportPack (bankFolder, pack), bank, pack); });
 }
 
-void OMB_BankExportManager::chooseBankImage (const juce::String& bank)
+void OMB_BankExportManager::chooseBankImage (const juce::File& bankFolder)
 {
     imageChooser = std::make_unique<juce::FileChooser> ("Choose an image to open...",
                                                         getDesktop().getChildFile (omb::bankImageName), "*.png;*.bmp");
@@ -78,7 +80,8 @@ void OMB_BankExportManager::chooseBankImage (const juce::String& bank)
 
     launch (
         *imageChooser, openOneFile,
-        [this, bank] (const juce::File& image) { showPackResult (setBankImage (bank, image), bank); },
+        [this, bankFolder] (const juce::File& image)
+        { showPackResult (setBankImage (bankFolder, image), bankFolder.getFileName()); },
         imagePreview.get());
 }
 
@@ -95,12 +98,12 @@ PackResult OMB_BankExportManager::importPack (const juce::File& pack, juce::Stri
     return result;
 }
 
-PackResult OMB_BankExportManager::exportPack (const juce::String& bank, const juce::File& pack)
+PackResult OMB_BankExportManager::exportPack (const juce::File& bankFolder, const juce::File& pack)
 {
-    return PackExporter (bank).writeTo (pack);
+    return PackExporter (bankFolder).writeTo (pack);
 }
 
-PackResult OMB_BankExportManager::setBankImage (const juce::String& bank, const juce::File& imageFile)
+PackResult OMB_BankExportManager::setBankImage (const juce::File& bankFolder, const juce::File& imageFile)
 {
     const auto image = omb::loadBankImage (imageFile);
 
@@ -110,12 +113,10 @@ PackResult OMB_BankExportManager::setBankImage (const juce::String& bank, const 
     if (image.getWidth() != omb::bankImageSize || image.getHeight() != omb::bankImageSize)
         return PackResult::imageWrongSize;
 
-    const auto folder = omb::findBankFolder (bank);
-
-    if (! folder.isDirectory())
+    if (! bankFolder.isDirectory())
         return PackResult::noSuchBank;
 
-    if (! omb::writeBankImage (omb::resolveInside (folder, omb::bankImageName), image))
+    if (! omb::writeBankImage (omb::resolveInside (bankFolder, omb::bankImageName), image))
         return PackResult::imageNotWritten;
 
     postMessage (OMB_Message (MessageType::bankImageChanged), PostMode::asynchronous);

@@ -17,15 +17,16 @@ public:
     explicit OMB_BankExportManager (OMB_ProcessorInterface&);
     ~OMB_BankExportManager() override;
 
-    /** These ask for a file and show the outcome in an alert. A dismissed chooser does nothing. */
+    /** These ask for a file and show the outcome in an alert. A dismissed chooser does nothing. A bank is given by its
+        folder, as two banks may share a name. */
     void importPackWithChooser();
-    void exportPackWithChooser (const juce::String& bank);
-    void chooseBankImage (const juce::String& bank);
+    void exportPackWithChooser (const juce::File& bankFolder);
+    void chooseBankImage (const juce::File& bankFolder);
 
     /** The same without any window. An import gives the name of the bank that the pack holds. */
     PackResult importPack (const juce::File& pack, juce::String& name);
-    PackResult exportPack (const juce::String& bank, const juce::File& pack);
-    PackResult setBankImage (const juce::String& bank, const juce::File& imageFile);
+    PackResult exportPack (const juce::File& bankFolder, const juce::File& pack);
+    PackResult setBankImage (const juce::File& bankFolder, const juce::File& imageFile);
 
     static void showPackResult (PackResult, const juce::String& name, const juce::File& pack = {});
 

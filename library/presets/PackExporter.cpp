@@ -33,7 +33,7 @@ juce::File followLinks (juce::File file)
 }
 } // namespace
 
-PackExporter::PackExporter (const juce::String& bankName) : bank (bankName)
+PackExporter::PackExporter (const juce::File& bankFolder) : folder (bankFolder), bank (bankFolder.getFileName())
 {
     manifest.setAttribute (PackFormat::bankAttribute, bank);
 }
@@ -54,7 +54,7 @@ int PackExporter::collectPackFiles (const juce::File& target)
 {
     juce::Array<juce::File> presets;
 
-    for (const auto& file : findFilesBelow (omb::findBankFolder (bank)))
+    for (const auto& file : findFilesBelow (folder))
     {
         if (file == target || ! file.existsAsFile())
             continue;

@@ -10,7 +10,8 @@
 class PackExporter
 {
 public:
-    explicit PackExporter (const juce::String& bankName);
+    /** The pack bears the folder's name. */
+    explicit PackExporter (const juce::File& bankFolder);
 
     /** A failure leaves an earlier file at the target as it was. */
     PackResult writeTo (const juce::File& target);
@@ -24,6 +25,7 @@ private:
     /** Returns the name of the file's entry, which is that of no other file. */
     juce::String addFile (const juce::File&);
 
+    const juce::File folder;
     const juce::String bank;
 
     juce::XmlElement manifest { PackFormat::manifestRoot };

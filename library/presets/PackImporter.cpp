@@ -27,14 +27,38 @@ bool fitsOnDisk (const juce::ZipFile& archive, const juce::File& folder)
     return available == 0 || 2 * size < available;
 }
 
-bool copyMatchingFiles (const juce::File& source, const juce::String& patterns, bool recursive,
-                        const juce::File& target)
+bool copyAllFiles (const juce::File& source, const juce::File& target)
 {
-    for (const auto& file : source.findChildFiles (juce::File::findFiles, recursive, patterns))
+    for (const auto& file : source.findChildFiles (juce::File::findFiles, true, "*"))
         if (! omb::copyFile (file, omb::resolveInside (target, file.getRelativePathFrom (source))))
             return false;
 
     return true;
+}
+
+/** A preset that comes in under another file name takes that name inside too, so that the list tells it from the
+    user's preset whose name it had, and a save under the name that it shows writes its own file. A preset that replaces
+    the pack's own earlier copy keeps the user's favourite mark. Anything else goes in as the pack has it. */
+bool installPresetFile (const juce::File& file, const juce::File& target, bool replacesEarlierCopy)
+{
+    const auto renamed = target.getFileName() != file.getFileName();
+    const auto favourite = replacesEarlierCopy && OMB_Preset (target).favourite;
+    const auto marksDiffer = replacesEarlierCopy && favourite != OMB_Preset (file).favourite;
+    const auto document = renamed || marksDiffer ? omb::readWrappedXml (file) : nullptr;
+
+    if (! omb::isPresetDocument (document.get()))
+        return omb::copyFile (file, target);
+
+    for (auto* info : document->getChildWithTagNameIterator (PresetXml::info))
+    {
+        if (renamed)
+            info->setAttribute (PresetXml::name, target.getFileNameWithoutExtension());
+
+        if (marksDiffer)
+            info->setAttribute (PresetXml::favourite, favourite ? "1" : "0");
+    }
+
+    return omb::writeWrappedXml (target, *document);
 }
 
 /** Empty for a file that is no preset, or does not say who it is. */
@@ -56,16 +80,38 @@ bool copyPresetFiles (const juce::File& source, const juce::String& patterns, co
     for (const auto& file : source.findChildFiles (juce::File::findFiles, false, patterns))
     {
         const auto uuid = readPresetUuid (file);
-        const auto mayReplace = [&] (const juce::String& name)
+        const auto isEarlierCopy = [&] (const juce::File& existing)
         {
-            const auto existing = omb::resolveInside (target, name);
-            return ! existing.exists()
-                   || (existing.existsAsFile()
-                       && ((uuid.isNotEmpty() && readPresetUuid (existing) == uuid)
-                           || existing.hasIdenticalContentTo (file)));
+            return existing.existsAsFile()
+                   && ((uuid.isNotEmpty() && readPresetUuid (existing) == uuid)
+                       || existing.hasIdenticalContentTo (file));
         };
 
-        if (! omb::copyFile (file, omb::resolveInside (target, omb::findFreeName (file.getFileName(), mayReplace))))
+        const auto name = omb::findFreeName (file.getFileName(),
+                                             [&] (const juce::String& candidate)
+                                             {
+                                                 const auto existing = omb::resolveInside (target, candidate);
+                                                 return ! existing.exists() || isEarlierCopy (existing);
+                                             });
+        const auto copy = omb::resolveInside (target, name);
+
+        if (! installPresetFile (file, copy, copy.exists()))
+            return false;
+    }
+
+    return true;
+}
+
+/** The pack's cover goes in only where the bank has none, so that the user's own cover stays. Other images are the
+    pack's. */
+bool copyImages (const juce::File& source, const juce::File& target)
+{
+    for (const auto& file : source.findChildFiles (juce::File::findFiles, false, "*.bmp;*.png"))
+    {
+        const auto copy = omb::resolveInside (target, file.getFileName());
+        const auto keepsCover = file.getFileName() == omb::bankImageName && copy.exists();
+
+        if (! keepsCover && ! omb::copyFile (file, copy))
             return false;
     }
 
@@ -79,14 +125,11 @@ PackImporter::PackImporter (OMB_SampleManager& sampleManager)
 {
 }
 
-// Other imports, of this instrument or another, may be unpacking beside this one; a folder that is not empty stays.
+// Other imports, of this instrument or another, may be unpacking beside this one. The folder that they share stays,
+// so that none of them can find it gone while it makes its own.
 PackImporter::~PackImporter()
 {
     staging.deleteRecursively();
-
-    for (auto folder = staging.getParentDirectory(); folder != root; folder = folder.getParentDirectory())
-        if (! folder.deleteFile())
-            break;
 }
 
 PackResult PackImporter::install (const juce::File& pack)
@@ -126,15 +169,21 @@ bool PackImporter::unpack (const juce::File& pack) const
     return true;
 }
 
-// Another import that ends may take away the folders above, as they are made.
+// Another import may be making the same folders above at the same moment: one that exists counts as made.
 bool PackImporter::createStaging() const
 {
-    constexpr int attempts = 4;
+    return createFolder (staging);
+}
 
-    for (int attempt = 0; attempt < attempts && ! staging.isDirectory(); ++attempt)
-        staging.createDirectory();
+bool PackImporter::createFolder (const juce::File& folder) const
+{
+    if (folder.isDirectory())
+        return true;
 
-    return staging.isDirectory();
+    if (folder == root || ! createFolder (folder.getParentDirectory()))
+        return false;
+
+    return folder.createDirectory().wasOk() || folder.isDirectory();
 }
 
 // ZipFile's own extraction creates symbolic links, and does not check its writes.
@@ -190,7 +239,6 @@ bool PackImporter::installBankFiles() const
     const auto folder = omb::getBankFolder (bank);
 
     return folder.createDirectory().wasOk() && copyPresetFiles (staging, "*.veld;*.brontxl", folder)
-           && copyMatchingFiles (staging.getChildFile (thirdPartyFolder), "*", true,
-                                 root.getChildFile (thirdPartyFolder))
-           && copyMatchingFiles (staging, "*.bmp;*.png", false, folder);
+           && copyAllFiles (staging.getChildFile (thirdPartyFolder), root.getChildFile (thirdPartyFolder))
+           && copyImages (staging, folder);
 }

@@ -24,6 +24,7 @@ public:
 private:
     bool unpack (const juce::File& pack) const;
     bool createStaging() const;
+    bool createFolder (const juce::File&) const;
     bool unpackEntry (juce::ZipFile&, int index) const;
     bool createSampleTag() const;
     bool installSamples (const juce::XmlElement& manifest) const;

@@ -117,6 +117,7 @@ void OMB_PresetManager::readListIfStale() const
         return;
 
     presets.emplace();
+    readBankLabels();
     const auto files = OMB_FileManager::getInstance()->findPresetFiles();
     announceReads (files);
 
@@ -124,6 +125,21 @@ void OMB_PresetManager::readListIfStale() const
         presets->emplace_back (file);
 
     filterList();
+}
+
+void OMB_PresetManager::readBankLabels() const
+{
+    bankLabels.clear();
+
+    for (const auto& bank : omb::findBanks())
+        bankLabels[bank.folder.getFullPathName()] = bank.label;
+}
+
+juce::String OMB_PresetManager::getBankLabel (const OMB_Preset& preset) const
+{
+    readListIfStale();
+    const auto found = bankLabels.find (preset.path.getParentDirectory().getFullPathName());
+    return preset.path != juce::File() && found != bankLabels.end() ? found->second : preset.bank;
 }
 
 void OMB_PresetManager::filterList() const
@@ -135,10 +151,11 @@ void OMB_PresetManager::filterList() const
             filteredPresets.push_back (&preset);
 }
 
+// By the label rather than the name, so that a tag shows one bank of a name and not all of them.
 bool OMB_PresetManager::matchesSelectedTags (const OMB_Preset& preset) const
 {
-    return selectedTags.isEmpty()
-           || std::ranges::any_of (preset.getTags(), [this] (const auto& tag) { return isTagSelected (tag); });
+    return selectedTags.isEmpty() || isTagSelected (getBankLabel (preset))
+           || (preset.favourite && isTagSelected (OMB_Preset::favouritesTag));
 }
 
 const std::vector<const OMB_Preset*>& OMB_PresetManager::getFilteredPresets() const
@@ -183,7 +200,11 @@ juce::StringArray OMB_PresetManager::getBankNames() const
 
 juce::StringArray OMB_PresetManager::getTagNames() const
 {
-    auto names = getBankNames();
+    juce::StringArray names;
+
+    for (const auto& bank : getBanks())
+        names.add (bank.label);
+
     names.add (OMB_Preset::favouritesTag);
     return names;
 }
@@ -191,7 +212,15 @@ juce::StringArray OMB_PresetManager::getTagNames() const
 bool OMB_PresetManager::createBankFolder (const juce::String& name)
 {
     const auto folder = omb::getBankFolder (name);
-    return name.isNotEmpty() && folder != juce::File() && folder.createDirectory().wasOk();
+
+    if (name.isEmpty() || folder == juce::File() || ! folder.createDirectory().wasOk())
+        return false;
+
+    // A nested bank of that name is now told apart from the new one.
+    if (presets.has_value())
+        readBankLabels();
+
+    return true;
 }
 
 // ---- Choosing
@@ -315,7 +344,22 @@ bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
 
 bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::String& bank)
 {
-    const OMB_Preset preset (name, bank);
+    const auto current = getCurrentPreset();
+    const auto isOwnBank = bank == current.bank && current.path != juce::File();
+    return saveNewPreset (name, isOwnBank ? current.path.getParentDirectory() : omb::getBankFolder (bank));
+}
+
+bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::File& bankFolder)
+{
+    const auto current = getCurrentPreset();
+    const auto isOwnFile =
+        name == current.name && current.path != juce::File() && current.path.getParentDirectory() == bankFolder;
+
+    OMB_Preset preset;
+    preset.name = name;
+    preset.bank = bankFolder.getFileName();
+    preset.path = isOwnFile ? current.path : omb::getPresetFile (bankFolder, name);
+
     const juce::ScopedLock scope (changeLock);
 
     if (! savePreset (preset))

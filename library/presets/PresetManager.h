@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/messaging/MessageBroadcaster.h"
+#include "library/presets/Bank.h"
 #include "library/presets/Preset.h"
 
+#include <map>
 #include <optional>
 
 class OMB_ProcessorInterface;
@@ -42,9 +44,13 @@ public:
     void removeSelectedTag (const juce::String&);
 
     juce::StringArray getBankNames() const;
+    std::vector<omb::BankFolder> getBanks() const { return omb::findBanks(); }
 
-    /** The banks, and then "Favorites". */
+    /** The labels of the banks, and then "Favorites". A bank's label is its tag. */
     juce::StringArray getTagNames() const;
+
+    /** The label of the bank whose folder the preset lies in; its bank's name where it has no file. */
+    juce::String getBankLabel (const OMB_Preset&) const;
 
     /** True when the bank exists afterwards. */
     bool createBankFolder (const juce::String& name);
@@ -70,7 +76,12 @@ public:
     /** Writes the instrument's sound into the preset's file, and rescans. */
     bool savePreset (const OMB_Preset&);
 
-    /** Saves under a new identity, which becomes the current one once the file is written. */
+    /** Saves under a new identity, which becomes the current one once the file is written. The current preset's own
+        name and folder lead to its own file, whatever that file is called; another name replaces the file of that name
+        in the folder. */
+    bool saveNewPreset (const juce::String& name, const juce::File& bankFolder);
+
+    /** The same into the current preset's own folder where the bank is its bank, and else into Patches/bank. */
     bool saveNewPreset (const juce::String& name, const juce::String& bank);
 
     // ---- Loading at once, and the host's state: any thread outside the block callback
@@ -101,6 +112,7 @@ private:
     class OMB_PresetLoadJob;
 
     void readListIfStale() const;
+    void readBankLabels() const;
     void filterList() const;
     bool matchesSelectedTags (const OMB_Preset&) const;
     void loadFirstPreset();
@@ -122,6 +134,7 @@ private:
     // The files are read when the list is first needed, so an instance whose editor stays closed never reads them.
     mutable std::optional<std::vector<OMB_Preset>> presets;
     mutable std::vector<const OMB_Preset*> filteredPresets;
+    mutable std::map<juce::String, juce::String> bankLabels; ///< By the full path of the bank's folder.
     juce::StringArray selectedTags;
 
     // Held only to copy the two presets, and never by the audio thread.

@@ -155,7 +155,7 @@ void writeSeeds (const juce::File& folder)
     bank.createDirectory();
     omb::writeWrappedXml (bank.getChildFile ("One.veld"), *omb::createDefaultPresetXml());
 
-    if (PackExporter ("Seed").writeTo (pack) == PackResult::exported)
+    if (PackExporter (bank).writeTo (pack) == PackResult::exported)
         fileSeed (Kind::pack, "pack", pack);
 
     pack.deleteFile();

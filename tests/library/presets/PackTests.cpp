@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <thread>
 
 namespace
@@ -215,7 +216,7 @@ TEST_F (Packs, ABankSoundsTheSameInAnEmptyLibraryThoughItsSamplesShareAName)
     saveWithTone ("High", 110.0);
     ASSERT_TRUE (presets().saveNewPreset ("High again", "Mine"));
 
-    ASSERT_EQ (packs().exportPack ("Mine", pack), PackResult::exported);
+    ASSERT_EQ (packs().exportPack (omb::getBankFolder ("Mine"), pack), PackResult::exported);
     EXPECT_EQ (
         listEntries (pack).joinIntoString ("|"),
         "High again.veld|High.veld|Installed.veld|Low.veld|Warm Drum.wav|brontal-pack.xml|tone (2).wav|tone.wav");
@@ -229,7 +230,7 @@ TEST_F (Packs, ABankSoundsTheSameInAnEmptyLibraryThoughItsSamplesShareAName)
 
     EXPECT_EQ (importedName, "Mine");
     EXPECT_EQ (presets().getNumFilteredPresets(), 4);
-    EXPECT_FALSE (libraryFile ("Temp").exists());
+    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
     juce::StringArray records;
 
     for (const auto& record : instrument->processor.getSampleManager().getSamples())
@@ -254,9 +255,10 @@ TEST_F (Packs, AFailedExportLeavesAnEarlierPack)
     ASSERT_TRUE (presets().saveNewPreset ("a", "Full"));
 
     for (const auto* bank : { "Empty", "Favorites", ".." })
-        EXPECT_EQ (packs().exportPack (bank, pack), PackResult::noPresets) << bank;
+        EXPECT_EQ (packs().exportPack (omb::getBankFolder (bank), pack), PackResult::noPresets) << bank;
 
-    EXPECT_EQ (packs().exportPack ("Full", pack.getChildFile ("below a file")), PackResult::exportFailed);
+    EXPECT_EQ (packs().exportPack (omb::getBankFolder ("Full"), pack.getChildFile ("below a file")),
+               PackResult::exportFailed);
     EXPECT_EQ (pack.loadFileAsString(), "earlier");
 }
 
@@ -298,14 +300,63 @@ TEST_F (Packs, APackBesideTheUsersBankRenewsItsOwnPresetsAndNeverReplacesTheirs)
     EXPECT_EQ (encodedContentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
     EXPECT_EQ (folder.getChildFile ("Broken.veld").loadFileAsString(), "damaged");
 
-    for (const auto& [file, name, uuid] :
-         { std::tuple ("Wobble (2).veld", "Wobble", "pack-wobble"),
-           std::tuple ("Broken (2).veld", "Broken", "pack-broken"), std::tuple ("Fresh.veld", "Fresh", "pack-fresh") })
+    // A copy beside the user's preset carries the name of its own file, so that the two rows differ.
+    for (const auto& [file, name, uuid] : { std::tuple ("Wobble (2).veld", "Wobble (2)", "pack-wobble"),
+                                            std::tuple ("Broken (2).veld", "Broken (2)", "pack-broken"),
+                                            std::tuple ("Fresh.veld", "Fresh", "pack-fresh") })
     {
         EXPECT_EQ (encodedContentsOf (folder.getChildFile (file)), presetFile (name, uuid, 0.75f).toBase64Encoding())
             << file;
-        EXPECT_EQ (OMB_Preset (folder.getChildFile (file)).name, name) << file;
     }
+
+    // Saved under the name and bank that it shows, the copy writes its own file.
+    presets().loadPreset (OMB_Preset (folder.getChildFile ("Wobble (2).veld")));
+    ASSERT_TRUE (presets().saveNewPreset (presets().getCurrentPreset().name, presets().getCurrentBankName()));
+    EXPECT_EQ (presets().getCurrentPreset().path, folder.getChildFile ("Wobble (2).veld"));
+    EXPECT_EQ (encodedContentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
+}
+
+TEST_F (Packs, AReimportKeepsTheUsersFavouritesAndTheirOwnCover)
+{
+    const auto folder = libraryFile ("Patches/Bank");
+    const auto packCover = outside / "pack.png", ownCover = outside / "own.png";
+    ASSERT_TRUE (omb::writeBankImage (packCover, juce::Image (juce::Image::RGB, 80, 80, true)));
+    juce::Image own (juce::Image::RGB, 80, 80, false);
+    own.clear (own.getBounds(), juce::Colours::red);
+    ASSERT_TRUE (omb::writeBankImage (ownCover, own));
+
+    const auto importVersion = [&] (float version)
+    {
+        auto starred = presetFile ("Starred", "pack-starred", version);
+        auto plain = presetFile ("Plain", "pack-plain", version);
+
+        // The pack's maker had marked the plain one.
+        const auto marked = omb::unwrapXml (plain.getData(), plain.getSize());
+        marked->getChildByName ("info")->setAttribute ("favorited", "1");
+
+        return import (zip ({ manifest ("Bank"),
+                              { "Starred.veld", starred },
+                              { "Plain.veld", omb::wrapXml (*marked) },
+                              { "bank.png", contentsOf (packCover) } }));
+    };
+
+    ASSERT_EQ (importVersion (0.25f), PackResult::imported);
+    EXPECT_TRUE (folder.getChildFile ("bank.png").hasIdenticalContentTo (packCover));
+
+    for (const auto& [file, favourite] : { std::pair ("Starred.veld", true), std::pair ("Plain.veld", false) })
+        ASSERT_TRUE (presets().setPresetFavorite (OMB_Preset (folder.getChildFile (file)), favourite));
+
+    ASSERT_EQ (packs().setBankImage (folder, ownCover), PackResult::imageUpdated);
+    ASSERT_EQ (importVersion (0.75f), PackResult::imported);
+
+    for (const auto& [file, favourite] : { std::pair ("Starred.veld", true), std::pair ("Plain.veld", false) })
+    {
+        const auto document = omb::readWrappedXml (folder.getChildFile (file));
+        EXPECT_EQ (OMB_Preset (folder.getChildFile (file)).favourite, favourite) << file;
+        EXPECT_EQ (document->getChildByName ("parameter")->getDoubleAttribute ("value"), 0.75) << file;
+    }
+
+    EXPECT_TRUE (folder.getChildFile ("bank.png").hasIdenticalContentTo (ownCover));
 }
 
 TEST_F (Packs, AHostileOrDamagedPackChangesNoFile)
@@ -356,7 +407,7 @@ TEST_F (Packs, ACoverMustBeAWholeImageOfEightyPixelsSquare)
     const auto choose = [&] (const char* bank, int width, int height)
     {
         EXPECT_TRUE (omb::writeBankImage (chosen, juce::Image (juce::Image::RGB, width, height, true)));
-        return packs().setBankImage (bank, chosen);
+        return packs().setBankImage (omb::getBankFolder (bank), chosen);
     };
 
     ASSERT_TRUE (presets().createBankFolder ("Bank") && libraryFile ("Patches/Blocked/bank.png").createDirectory());
@@ -366,64 +417,82 @@ TEST_F (Packs, ACoverMustBeAWholeImageOfEightyPixelsSquare)
     EXPECT_EQ (choose ("Blocked", 80, 80), PackResult::imageNotWritten);
 
     ASSERT_TRUE (chosen.replaceWithData ("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ (packs().setBankImage ("Bank", chosen), PackResult::imageInvalid);
+    EXPECT_EQ (packs().setBankImage (omb::getBankFolder ("Bank"), chosen), PackResult::imageInvalid);
 
     EXPECT_EQ (omb::loadBankImage (libraryFile ("Patches/Bank/bank.png")).getBounds(), juce::Rectangle (80, 80));
     dispatchPendingMessages();
     EXPECT_EQ (messages.types(), std::vector { MessageType::bankImageChanged });
 }
 
-TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCover)
+TEST_F (Packs, ANestedBankExportsItsOwnPresetsAndTakesItsOwnCoverBesideABankOfItsName)
 {
-    const auto nested = libraryFile ("Patches/Bass/Old");
+    const auto nested = libraryFile ("Patches/Bass/Old"), top = libraryFile ("Patches/Old");
     ASSERT_TRUE (omb::replaceFile (nested.getChildFile ("Deep.veld"), presetFile ("Deep", "deep", 0.5f)));
     ASSERT_TRUE (omb::replaceFile (libraryFile ("Patches/Bass/Top.veld"), presetFile ("Top", "top", 0.5f)));
+    ASSERT_TRUE (omb::replaceFile (top.getChildFile ("Shallow.veld"), presetFile ("Shallow", "shallow", 0.5f)));
+    ASSERT_TRUE (omb::writeBankImage (top.getChildFile ("bank.png"), juce::Image (juce::Image::RGB, 80, 80, true)));
+    const auto topCover = encodedContentsOf (top.getChildFile ("bank.png"));
 
-    EXPECT_EQ (packs().exportPack ("Old", pack), PackResult::exported);
+    EXPECT_EQ (packs().exportPack (nested, pack), PackResult::exported);
     EXPECT_EQ (listEntries (pack).joinIntoString ("|"), "Deep.veld|brontal-pack.xml");
 
     const auto chosen = outside / "chosen.png";
-    ASSERT_TRUE (omb::writeBankImage (chosen, juce::Image (juce::Image::RGB, 80, 80, true)));
-    EXPECT_EQ (packs().setBankImage ("Old", chosen), PackResult::imageUpdated);
+    juce::Image red (juce::Image::RGB, 80, 80, false);
+    red.clear (red.getBounds(), juce::Colours::red);
+    ASSERT_TRUE (omb::writeBankImage (chosen, red));
+    EXPECT_EQ (packs().setBankImage (nested, chosen), PackResult::imageUpdated);
 
     EXPECT_EQ (OMB_Preset (nested.getChildFile ("Deep.veld")).getBankImageFile(), nested.getChildFile ("bank.png"));
-    EXPECT_EQ (omb::loadBankImage (nested.getChildFile ("bank.png")).getBounds(), juce::Rectangle (80, 80));
-    EXPECT_FALSE (libraryFile ("Patches/Old").exists());
+    EXPECT_TRUE (nested.getChildFile ("bank.png").hasIdenticalContentTo (chosen));
+    EXPECT_EQ (encodedContentsOf (top.getChildFile ("bank.png")), topCover);
     EXPECT_FALSE (libraryFile ("Patches/Bass/bank.png").exists());
+
+    // A pack of that name goes to the top, and leaves the nested bank alone.
+    EXPECT_EQ (import (zip ({ manifest ("Old"), { "Deep.veld", presetFile ("Deep", "pack-deep", 0.25f) } })),
+               PackResult::imported);
+    EXPECT_EQ (listFiles (nested), "Deep.veld|bank.png");
+    EXPECT_EQ (listFiles (top), "Deep.veld|Shallow.veld|bank.png");
 }
 
-TEST_F (Packs, ImportsAtOnceEachUnpackIntoAndRemoveOnlyTheirOwnFolder)
+// Each round starts where no import has run yet, so that all of them make the shared folders at the same moment.
+TEST_F (Packs, ImportsAtOnceAllMakeTheSharedFolderAndEachRemovesOnlyItsOwn)
 {
-    const auto others = libraryFile ("Temp/Import/another instance's");
-    ASSERT_TRUE (omb::replaceFile (others.getChildFile ("half.veld"), bytes ("unpacking")));
+    constexpr int importers = 8, rounds = 20, importsEach = 2;
+    std::array<OMB_SampleManager, importers> instruments;
+    std::array<std::vector<PackResult>, importers> results;
+    std::vector<juce::File> files;
 
-    std::array<OMB_SampleManager, 2> instruments;
-    std::array<std::vector<PackResult>, 2> results;
-    std::vector<std::jthread> threads;
-
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < importers; ++i)
     {
         const auto bank = "Bank " + juce::String (i);
-        const auto file = outside / (bank + ".brontpack");
-        ASSERT_TRUE (omb::replaceFile (file, zip ({ manifest (bank, "/" + bank + "/tone.wav"),
-                                                    { "tone.wav", bytes ("audio") },
-                                                    { "a.veld", presetFile ("a", bank, 0.5f) } })));
-
-        threads.emplace_back (
-            [&, i, file]
-            {
-                for (int time = 0; time < 20; ++time)
-                    results[i].push_back (PackImporter (instruments[i]).install (file));
-            });
+        files.push_back (outside / (bank + ".brontpack"));
+        ASSERT_TRUE (omb::replaceFile (files.back(), zip ({ manifest (bank, "/" + bank + "/tone.wav"),
+                                                            { "tone.wav", bytes ("audio") },
+                                                            { "a.veld", presetFile ("a", bank, 0.5f) } })));
     }
 
-    threads.clear();
+    for (int round = 0; round < rounds; ++round)
+    {
+        ASSERT_TRUE (libraryFile ("Temp").deleteRecursively());
+        std::barrier start (importers);
+        std::vector<std::jthread> threads;
+
+        for (int i = 0; i < importers; ++i)
+            threads.emplace_back (
+                [&, i]
+                {
+                    start.arrive_and_wait();
+
+                    for (int time = 0; time < importsEach; ++time)
+                        results[i].push_back (PackImporter (instruments[i]).install (files[i]));
+                });
+    }
 
     for (const auto& outcomes : results)
-        EXPECT_EQ (std::ranges::count (outcomes, PackResult::imported), 20);
+        EXPECT_EQ (std::ranges::count (outcomes, PackResult::imported), rounds * importsEach);
 
-    EXPECT_EQ (others.getChildFile ("half.veld").loadFileAsString(), "unpacking");
-    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_TRUE (libraryFile ("Temp/Import").isDirectory());
+    EXPECT_EQ (libraryFile ("Temp/Import").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 
 TEST_F (Packs, ASamplePathInAPackNeverLeadsOutOfTheLibrary)
@@ -466,7 +535,7 @@ TEST_F (Packs, ASamplePathInAPackNeverLeadsOutOfTheLibrary)
         OMB_SampleManager::getSampleFile (record).deleteFile();
 
     instrument.emplace();
-    ASSERT_EQ (packs().exportPack ("Bank", pack), PackResult::exported);
+    ASSERT_EQ (packs().exportPack (omb::getBankFolder ("Bank"), pack), PackResult::exported);
 
     for (const auto& file : secrets)
     {

@@ -113,7 +113,8 @@ TEST (Journey, ADroppedFileBecomesAStarredPresetInAPackThatAnotherLibraryPlays)
         EXPECT_EQ (user.presets().getCurrentPreset().name, "Keeper");
 
         // What "Export Pack" does once the system's file chooser has closed.
-        ASSERT_EQ (user.editor->getBankExportManager().exportPack ("Mine", pack), PackResult::exported);
+        ASSERT_EQ (user.editor->getBankExportManager().exportPack (omb::getBankFolder ("Mine"), pack),
+                   PackResult::exported);
     }
 
     const OMB_Preset saved (libraryFile ("Patches/Mine/Keeper.veld"));

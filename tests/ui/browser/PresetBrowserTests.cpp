@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
 using Names = juce::StringArray;
@@ -18,6 +20,31 @@ void writePreset (const juce::String& name, const juce::String& bank)
 {
     const OMB_Preset preset (name, bank);
     ASSERT_TRUE (omb::writeWrappedXml (preset.path, *preset.createXml()));
+}
+
+/** A preset whose file bears another name than the one inside, as a pack's copy beside the user's once did. */
+juce::File writePresetAs (const juce::String& path, const juce::String& name)
+{
+    OMB_Preset preset;
+    preset.name = name;
+    preset.path = libraryFile ("Patches/" + path);
+    EXPECT_TRUE (omb::writeWrappedXml (preset.path, *preset.createXml()));
+    return preset.path;
+}
+
+/** Every preset file, with a hash of its contents. */
+std::map<juce::String, juce::int64> readPresetFiles()
+{
+    std::map<juce::String, juce::int64> files;
+
+    for (const auto& file : libraryFile ("Patches").findChildFiles (juce::File::findFiles, true, "*.veld"))
+    {
+        juce::MemoryBlock contents;
+        file.loadFileAsData (contents);
+        files[file.getRelativePathFrom (libraryFile ("Patches"))] = contents.toBase64Encoding().hashCode64();
+    }
+
+    return files;
 }
 
 struct SmallLibrary
@@ -258,10 +285,31 @@ TEST_F (PresetBrowser, ShowsANewCoverImageAtOnce)
         juce::Image image (juce::Image::ARGB, omb::bankImageSize, omb::bankImageSize, false);
         image.clear (image.getBounds(), colour);
         ASSERT_TRUE (omb::writeBankImage (cover, image));
-        ASSERT_EQ (editor->getBankExportManager().setBankImage ("Rough", cover), PackResult::imageUpdated);
+        ASSERT_EQ (editor->getBankExportManager().setBankImage (omb::getBankFolder ("Rough"), cover),
+                   PackResult::imageUpdated);
         dispatchPendingMessages();
 
         EXPECT_TRUE (row (1).createComponentSnapshot ({ 20, 10, 40, 40 }).getPixelAt (20, 20) == colour);
+    }
+}
+
+TEST_F (PresetBrowser, TellsBanksOfOneNameApartAndActsOnTheFolderOfEach)
+{
+    writePresetAs ("Bass/Deep/Low.veld", "Low");
+    presets().rescanPresets();
+    dispatchPendingMessages();
+    EXPECT_EQ (getTags(), Names ("Bass", "Bass/Deep", "Deep", "Rough", "Favorites"));
+
+    for (const auto& [tag, folder, listed] : { std::tuple ("Bass/Deep", "Patches/Bass/Deep", Names ("Low")),
+                                               std::tuple ("Deep", "Patches/Deep", Names ("Boom", "Hum")) })
+    {
+        SCOPED_TRACE (tag);
+        EXPECT_EQ (findChild<OMB_TagButton> (window(), tag).getFolder(), libraryFile (folder));
+
+        click (tag);
+        EXPECT_EQ (getListedNames(), listed);
+        EXPECT_EQ (presets().getBankLabel (row (0).getPreset()), tag);
+        click (tag);
     }
 }
 
@@ -314,4 +362,42 @@ TEST_F (SaveAsDialog, OffersTheCurrentBankAndOtherwiseSavesIntoMySubs)
     saveAs ("Fresh");
     EXPECT_EQ (presets().getCurrentPreset().path, libraryFile ("Patches/My Subs/Fresh.veld"));
     EXPECT_TRUE (presets().getCurrentPreset().path.existsAsFile());
+}
+
+TEST_F (SaveAsDialog, SavesALoadedPresetUnderTheNameAndBankItOffersIntoItsOwnFileAndNoOther)
+{
+    const auto copy = writePresetAs ("Deep/Boom (2).veld", "Boom");
+    const auto nested = writePresetAs ("Bass/Deep/Low.veld", "Low");
+
+    for (const auto& [loaded, label] : { std::pair (copy, "Deep"), std::pair (nested, "Bass/Deep") })
+    {
+        SCOPED_TRACE (loaded.getFullPathName());
+        presets().loadPreset (OMB_Preset (loaded));
+        auto before = readPresetFiles();
+        before.erase (loaded.getRelativePathFrom (libraryFile ("Patches")));
+
+        open ("Save");
+        EXPECT_EQ (findChild<juce::ComboBox> (window(), "bank combo").getText(), label);
+        click ("save");
+
+        EXPECT_FALSE (isOpen());
+        EXPECT_EQ (presets().getCurrentPreset().path, loaded);
+        auto after = readPresetFiles();
+        EXPECT_EQ (after.erase (loaded.getRelativePathFrom (libraryFile ("Patches"))), 1u);
+        EXPECT_EQ (after, before);
+    }
+
+    // Each bank of one name is an item of its own.
+    open ("Save");
+    auto& banks = findChild<juce::ComboBox> (window(), "bank combo");
+    Names items;
+
+    for (int i = 0; i < banks.getNumItems(); ++i)
+        items.add (banks.getItemText (i));
+
+    EXPECT_EQ (items, Names ("Bass", "Bass/Deep", "Deep", "Rough"));
+    banks.setSelectedItemIndex (items.indexOf ("Deep"));
+    click ("save");
+    EXPECT_EQ (presets().getCurrentPreset().path, libraryFile ("Patches/Deep/Low.veld"));
+    EXPECT_TRUE (libraryFile ("Patches/Deep/Low.veld").existsAsFile());
 }

@@ -52,7 +52,7 @@ juce::Component* OMB_PresetListBoxModel::refreshComponentForRow (int row, bool i
     if (component == nullptr)
         component = std::make_unique<OMB_PresetListBoxComponent> (presetManager);
 
-    component->setRow (*preset, getBankImage (*preset), isSelected);
+    component->setRow (*preset, presetManager.getBankLabel (*preset), getBankImage (*preset), isSelected);
     return component.release();
 }
 

@@ -72,13 +72,15 @@ OMB_PresetListBoxComponent::OMB_PresetListBoxComponent (OMB_PresetManager& manag
     favouriteButton.onClick = [this] { toggleFavourite(); };
 }
 
-void OMB_PresetListBoxComponent::setRow (const OMB_Preset& entry, const juce::Image& image, bool isSelected)
+void OMB_PresetListBoxComponent::setRow (const OMB_Preset& entry, const juce::String& label, const juce::Image& image,
+                                         bool isSelected)
 {
     // Setting a label's text throws its editor away.
     if (! nameLabel.isBeingEdited() || entry.path != preset.path)
         nameLabel.setText (entry.name, juce::dontSendNotification);
 
     preset = entry;
+    bankLabel = label;
     bankImage = image;
     selected = isSelected;
 
@@ -98,7 +100,7 @@ void OMB_PresetListBoxComponent::paint (juce::Graphics& g)
 
     g.setColour (getTextColour());
     g.setFont (Fonts::getCircularFont14());
-    g.drawText (preset.bank, 80, 30, 150, 20, juce::Justification::centredLeft);
+    g.drawText (bankLabel, 80, 30, 150, 20, juce::Justification::centredLeft);
 
     if (bankImage.isValid())
         g.drawImageWithin (bankImage, 20, 10, 40, 40, juce::RectanglePlacement::centred);

@@ -52,8 +52,9 @@ class OMB_PresetListBoxComponent : public juce::Component
 public:
     explicit OMB_PresetListBoxComponent (OMB_PresetManager&);
 
-    /** A rename that is being typed carries on if this is the same preset, and is dropped if it is not. */
-    void setRow (const OMB_Preset&, const juce::Image& bankImage, bool isSelected);
+    /** A rename that is being typed carries on if this is the same preset, and is dropped if it is not. The label tells
+        the preset's bank from others of its name. */
+    void setRow (const OMB_Preset&, const juce::String& bankLabel, const juce::Image& bankImage, bool isSelected);
     const OMB_Preset& getPreset() const noexcept { return preset; }
 
     void startRenaming() { nameLabel.showEditor(); }
@@ -69,6 +70,7 @@ private:
 
     OMB_PresetManager& presetManager;
     OMB_Preset preset;
+    juce::String bankLabel;
     juce::Image bankImage;
     bool selected = false;
 

@@ -46,8 +46,10 @@ void OMB_PresetTagCloud::rebuildTagButtons()
 {
     tagButtons.clear();
 
-    for (const auto& tag : editor.getPresetManager().getTagNames())
-        addTagButton (tag);
+    for (const auto& bank : editor.getPresetManager().getBanks())
+        addTagButton (bank.label, bank.folder);
+
+    addTagButton (OMB_Preset::favouritesTag, omb::getBankFolder (OMB_Preset::favouritesTag));
 
     layoutTagButtons();
     syncTagStates();
@@ -63,9 +65,9 @@ void OMB_PresetTagCloud::resized()
     newBankOverlay.setBounds (getLocalBounds());
 }
 
-void OMB_PresetTagCloud::addTagButton (const juce::String& tag)
+void OMB_PresetTagCloud::addTagButton (const juce::String& tag, const juce::File& folder)
 {
-    auto& button = *tagButtons.emplace_back (std::make_unique<OMB_TagButton> (tag));
+    auto& button = *tagButtons.emplace_back (std::make_unique<OMB_TagButton> (tag, folder));
     button.onToggle = [this, &button] { tagToggled (button); };
     button.onPopupClick = [this, &button] { showTagMenu (button); };
     addAndMakeVisible (button);
@@ -115,7 +117,7 @@ void OMB_PresetTagCloud::showTagMenu (const OMB_TagButton& button)
     // The menu belongs to the cloud, because any preset load replaces the button.
     menu.showMenuAsync (
         juce::PopupMenu::Options().withTargetComponent (this).withTargetScreenArea (button.getScreenBounds()),
-        [cloud = SafePointer (this), bank = button.getButtonText()] (int item)
+        [cloud = SafePointer (this), bank = button.getFolder()] (int item)
         {
             if (cloud == nullptr)
                 return;
@@ -135,8 +137,18 @@ bool OMB_PresetTagCloud::createBank (const juce::String& name)
     if (! editor.getPresetManager().createBankFolder (name))
         return false;
 
+    const auto banks = editor.getPresetManager().getBanks();
+    const auto namesake = [&] (const omb::BankFolder& bank) { return bank.folder.getFileName() == name; };
+
+    // A nested bank of that name has a new label now.
+    if (std::ranges::count_if (banks, namesake) > 1)
+    {
+        rebuildTagButtons();
+        return true;
+    }
+
     // At the end, where it is easily seen. The next rebuild sorts it in.
-    addTagButton (name);
+    addTagButton (name, omb::getBankFolder (name));
     layoutTagButtons();
     syncTagStates();
     return true;

@@ -34,7 +34,7 @@ public:
     void resized() override;
 
 private:
-    void addTagButton (const juce::String& tag);
+    void addTagButton (const juce::String& tag, const juce::File& folder);
     void layoutTagButtons();
     void syncTagStates();
 

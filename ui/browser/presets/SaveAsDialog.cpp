@@ -17,7 +17,7 @@ OMB_SaveAsDialog::OMB_SaveAsDialog (OMB_EditorInterface& editor)
                 .outline = Palette::outline,
                 .backdrop = Palette::dropDownDim,
                 .backdropTop = 50 }),
-      presetManager (editor.getPresetManager())
+      presetManager (editor.getPresetManager()), banks (presetManager.getBanks())
 {
     const auto current = presetManager.getCurrentPreset();
 
@@ -27,8 +27,20 @@ OMB_SaveAsDialog::OMB_SaveAsDialog (OMB_EditorInterface& editor)
     controls.cancelButton.onClick = [this] { close(); };
 
     addAt (*this, bankBox, { 180, 119, 260, 30 });
-    bankBox.setChoices (presetManager.getBankNames());
-    bankBox.select (current.bank);
+    juce::StringArray labels;
+
+    for (const auto& bank : banks)
+        labels.add (bank.label);
+
+    bankBox.setChoices (labels);
+
+    // A preset without a file of its own belongs to the bank of its name at the top of the library.
+    const auto folder =
+        current.path != juce::File() ? current.path.getParentDirectory() : omb::getBankFolder (current.bank);
+    const auto own = std::ranges::find (banks, folder, &omb::BankFolder::folder);
+
+    if (own != banks.end())
+        bankBox.setSelectedId (static_cast<int> (own - banks.begin()) + 1, juce::dontSendNotification);
 }
 
 void OMB_SaveAsDialog::saveClicked()
@@ -46,11 +58,17 @@ void OMB_SaveAsDialog::saveClicked()
     }
 }
 
+// Each item of the box stands for one folder, as banks may share a name.
+juce::File OMB_SaveAsDialog::getChosenFolder() const
+{
+    const auto chosen = bankBox.getSelectedId() - 1;
+    return chosen >= 0 && chosen < static_cast<int> (banks.size()) ? banks[static_cast<size_t> (chosen)].folder
+                                                                   : omb::getBankFolder (OMB_Preset::defaultBank);
+}
+
 void OMB_SaveAsDialog::save (const juce::String& name)
 {
-    const auto bank = bankBox.getText();
-
-    if (presetManager.saveNewPreset (name, bank.isEmpty() ? OMB_Preset::defaultBank : bank))
+    if (presetManager.saveNewPreset (name, getChosenFolder()))
         close();
     else
         controls.refuse ("The preset could not be saved. Nothing was changed.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/presets/Bank.h"
 #include "ui/browser/presets/NamingControls.h"
 
 class OMB_EditorInterface;
@@ -7,7 +8,8 @@ class OMB_PresetManager;
 
 /** Saves the instrument's sound as a preset in one of the banks. Message thread only.
 
-    It closes once the file is written. Otherwise it says what was wrong, and keeps what the user has typed.
+    It closes once the file is written. Otherwise it says what was wrong, and keeps what the user has typed. It offers
+    the current preset's name and the bank whose folder holds it, and these lead to the preset's own file.
 */
 class OMB_SaveAsDialog : public Dialog
 {
@@ -17,8 +19,10 @@ public:
 private:
     void saveClicked();
     void save (const juce::String& name);
+    juce::File getChosenFolder() const;
 
     OMB_PresetManager& presetManager;
+    const std::vector<omb::BankFolder> banks;
     NamingControls controls { *this };
     DialogComboBox bankBox { "bank combo" };
 };

@@ -6,8 +6,8 @@
 #include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/PanelFrame.h"
 
-OMB_TagButton::OMB_TagButton (const juce::String& tag)
-    : UnfocusedButton (tag), icon (tag == OMB_Preset::favouritesTag ? Icons::star() : nullptr)
+OMB_TagButton::OMB_TagButton (const juce::String& tag, const juce::File& bankFolder)
+    : UnfocusedButton (tag), folder (bankFolder), icon (tag == OMB_Preset::favouritesTag ? Icons::star() : nullptr)
 {
     constexpr int padding = 15;
     setSize (getIdealWidth() + padding, 20);

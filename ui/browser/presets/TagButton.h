@@ -10,7 +10,10 @@
 class OMB_TagButton : public UnfocusedButton
 {
 public:
-    explicit OMB_TagButton (const juce::String& tag);
+    /** The folder is that of the bank, which its menu acts on. */
+    OMB_TagButton (const juce::String& tag, const juce::File& folder);
+
+    const juce::File& getFolder() const noexcept { return folder; }
 
     std::function<void()> onToggle, onPopupClick;
 
@@ -21,5 +24,6 @@ private:
     void clicked (const juce::ModifierKeys&) override;
     void paintButton (juce::Graphics&, bool isHovered, bool isPressed) override;
 
+    const juce::File folder;
     const Icon icon; ///< Null for a bank.
 };
