@@ -8,6 +8,7 @@
 #include <lv2/options/options.h>
 #include <lv2/parameters/parameters.h>
 #include <lv2/patch/patch.h>
+#include <lv2/presets/presets.h>
 #include <lv2/state/state.h>
 
 #include <algorithm>
@@ -326,6 +327,27 @@ Lv2Plugin::Maker Lv2Plugin::getMaker() const
     return { toText (Node (lilv_plugin_get_author_name (plugin))),
              toText (Node (lilv_plugin_get_author_email (plugin))),
              toText (Node (lilv_plugin_get_author_homepage (plugin))) };
+}
+
+std::vector<std::string> Lv2Plugin::getPresetNames() const
+{
+    auto& world = instance->world;
+    const Owned<LilvNodes, lilv_nodes_free> presets (
+        lilv_plugin_get_related (instance->plugin, world.getNode (LV2_PRESETS__Preset)));
+    std::vector<std::string> names;
+
+    LILV_FOREACH (nodes, position, presets.get())
+    {
+        // A preset may describe itself in a file of its own, which hosts read before they list it.
+        const auto* preset = lilv_nodes_get (presets.get(), position);
+        lilv_world_load_resource (world.lilv, preset);
+
+        const Owned<LilvNode, lilv_node_free> label (
+            lilv_world_get (world.lilv, preset, world.getNode (LILV_NS_RDFS "label"), nullptr));
+        names.emplace_back (label != nullptr ? lilv_node_as_string (label.get()) : "");
+    }
+
+    return names;
 }
 
 int Lv2Plugin::getLatency() const

@@ -53,6 +53,9 @@ public:
     std::vector<Parameter> getParameters() const;
     Maker getMaker() const;
 
+    /** The names of the plug-in's presets, as a host lists them. */
+    std::vector<std::string> getPresetNames() const;
+
     /** Takes effect at the start of the next block. */
     void setParameter (const std::string& id, float value);
 

@@ -11,11 +11,21 @@ float limited (float normalised)
 {
     return normalised > 0.0f ? std::min (normalised, 1.0f) : 0.0f;
 }
+
+/** Times that reach a second and frequencies that reach a kilohertz change their unit within the range. The value
+    texts only ever change it one way along the range, so its two ends tell. */
+bool unitChangesWithinRange (const OMB_ParameterInfo& info, const juce::NormalisableRange<float>& range)
+{
+    const auto unitAt = [&] (float normalised)
+    { return formatParameterValue (normalised, toRealValue (range, normalised), info).unit; };
+
+    return unitAt (0.0f) != unitAt (1.0f);
+}
 } // namespace
 
 OMB_Parameter::OMB_Parameter (const OMB_ParameterInfo& description, OMB_LevelManagerInterface& engineToFeed)
     : AudioProcessorParameterWithID ({ description.key, versionHint }, description.displayName), info (description),
-      range (createParameterRange (info)), engine (engineToFeed)
+      range (createParameterRange (info)), unitInText (unitChangesWithinRange (info, range)), engine (engineToFeed)
 {
     storeValue (info.defaultValue);
 }
@@ -53,12 +63,13 @@ float OMB_Parameter::convertToRealValue (float normalised) const
 
 juce::String OMB_Parameter::getLabel() const
 {
-    return formatParameterValue (normalisedValue, realValue, info.displayType).unit;
+    return unitInText ? juce::String() : formatParameterValue (normalisedValue, realValue, info).unit;
 }
 
 juce::String OMB_Parameter::getText (float normalised, int) const
 {
-    return formatParameterValue (limited (normalised), convertToRealValue (normalised), info.displayType).text;
+    const auto shown = formatParameterValue (limited (normalised), convertToRealValue (normalised), info);
+    return unitInText && shown.text.isNotEmpty() ? shown.text + " " + shown.unit : shown.text;
 }
 
 float OMB_Parameter::getValueForText (const juce::String& text) const

@@ -51,6 +51,9 @@ public:
     void setValue (float normalised) override;
     float getDefaultValue() const override { return info.defaultValue; }
     juce::String getName (int) const override { return info.displayName; }
+
+    /** Hosts read the label once, when they load the plug-in. So where the unit changes within the range, as between
+        milliseconds and seconds, the label is empty and the text ends in the unit, after a blank: "4.8 s". */
     juce::String getLabel() const override;
     juce::String getText (float normalised, int) const override;
     /** Reads the text as getText and getLabel write it; one that names no value gives the current value. */
@@ -61,6 +64,8 @@ public:
     const juce::NormalisableRange<float> range;
 
 private:
+    const bool unitInText;
+
     void storeValue (float normalised);
     void callListeners (bool animate);
 

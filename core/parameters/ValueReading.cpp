@@ -97,16 +97,20 @@ std::optional<Target> atReal (std::optional<double> value)
 std::optional<Target> readTime (const Typed& typed, const OMB_ParameterInfo& info,
                                 const juce::NormalisableRange<float>& range, float currentNormalised)
 {
+    // How many of the row's own units make a second and a millisecond: the compressor runs its times in milliseconds.
+    const auto perSecond = 1.0 / getSecondsPerUnit (info), perMillisecond = 0.001 * perSecond;
+
     if (typed.unit.isNotEmpty())
-        return atReal (inUnits (typed, { { "s", 1.0 }, { "sec", 1.0 }, { "sec.", 1.0 }, { "ms", 0.001 } }, info));
+        return atReal (inUnits (
+            typed, { { "s", perSecond }, { "sec", perSecond }, { "sec.", perSecond }, { "ms", perMillisecond } },
+            info));
 
     // A bare number is in the unit that the parameter shows now, unless only the other one fits its range.
-    const auto shown =
-        formatParameterValue (currentNormalised, toRealValue (range, currentNormalised), info.displayType);
-    const auto inShownUnit = shown.unit == "ms" ? typed.number / 1000.0 : typed.number;
-    const auto inOtherUnit = shown.unit == "ms" ? typed.number : typed.number / 1000.0;
-    const auto fits = [&range] (double seconds)
-    { return static_cast<float> (seconds) >= range.start && static_cast<float> (seconds) <= range.end; };
+    const auto shown = formatParameterValue (currentNormalised, toRealValue (range, currentNormalised), info);
+    const auto inShownUnit = typed.number * (shown.unit == "ms" ? perMillisecond : perSecond);
+    const auto inOtherUnit = typed.number * (shown.unit == "ms" ? perSecond : perMillisecond);
+    const auto fits = [&range] (double real)
+    { return static_cast<float> (real) >= range.start && static_cast<float> (real) <= range.end; };
 
     return Target { fits (inShownUnit) || ! fits (inOtherUnit) ? inShownUnit : inOtherUnit };
 }
@@ -204,8 +208,9 @@ std::optional<Target> readTarget (const juce::String& text, const OMB_ParameterI
     {
         case DisplayType::time:
             return typed != nullptr ? readTime (*typed, info, range, currentNormalised) : std::nullopt;
-        case DisplayType::percent:
-        case DisplayType::wholeAmount: return asReal ({ { "%", 1.0 } });
+        case DisplayType::percent: return asReal ({ { "%", 1.0 } });
+        case DisplayType::wholeAmount:
+            return isLevelInDecibels (info) ? readDecibels (text, typed, info, range) : asTravel();
         case DisplayType::semitones:
         case DisplayType::fineSemitones: return asReal ({ { "st", 1.0 }, { "semitone", 1.0 }, { "semitones", 1.0 } });
         case DisplayType::frequency: return typed != nullptr ? readFrequency (*typed, info, range) : std::nullopt;
@@ -253,7 +258,7 @@ std::optional<float> readParameterValue (const juce::String& text, const OMB_Par
     // the values around it, the nearest that reads back as typed is taken.
     const auto readsAsTyped = [&] (float candidate)
     {
-        const auto shown = formatParameterValue (candidate, toRealValue (range, candidate), info.displayType);
+        const auto shown = formatParameterValue (candidate, toRealValue (range, candidate), info);
         const auto back = readTarget (shown.text + " " + shown.unit, info, range, candidate);
         return back && back->isNormalised == target->isNormalised
                && std::abs (back->value - target->value) <= 1.0e-9 * std::max (1.0, std::abs (target->value));

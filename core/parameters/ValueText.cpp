@@ -7,27 +7,33 @@ juce::String wholePart (float value)
     return juce::String (static_cast<int> (value));
 }
 
-ValueText formatTime (float seconds)
+/** Takes the time in both units, so that the one in which the row runs is never converted back from the other. */
+ValueText formatTime (float seconds, float milliseconds)
 {
     if (seconds >= 1.0f)
         return { juce::String (seconds, 1), "s" };
 
-    const auto milliseconds = 1000.0f * seconds;
     return { seconds >= 0.01f ? wholePart (milliseconds) : juce::String (milliseconds, 1), "ms" };
 }
 
-ValueText formatFrequency (float hertz)
+ValueText formatTime (float real, const OMB_ParameterInfo& info)
 {
-    if (hertz >= 1.0f && hertz < 1000.0f)
-        return { wholePart (hertz), "Hz" };
+    if (getSecondsPerUnit (info) == 1.0)
+        return formatTime (real, 1000.0f * real);
 
-    if (hertz >= 1000.0f && hertz <= 9999.9f)
-        return { juce::String (hertz / 1000.0f, 2), "kHz" };
+    return formatTime (real / 1000.0f, real);
+}
 
-    if (hertz >= 10000.0f && hertz <= 22050.0f)
-        return { juce::String (hertz / 1000.0f, 1), "kHz" };
+/** Signed with one decimal, and without the lowest level's sign: a threshold at -60 dB is just that. */
+juce::String formatSignedDecibels (float decibels)
+{
+    if (decibels > 0.0f)
+        return "+ " + juce::String (decibels, 1);
 
-    return {};
+    if (decibels < 0.0f)
+        return "-" + juce::String (-decibels, 1);
+
+    return "0.0";
 }
 
 juce::String formatTempoFactor (float normalised)
@@ -48,19 +54,24 @@ juce::String formatSplit (float normalised)
 }
 } // namespace
 
-ValueText formatParameterValue (float normalised, float real, DisplayType type)
+ValueText formatParameterValue (float normalised, float real, const OMB_ParameterInfo& info)
 {
+    const auto type = info.displayType;
+
     switch (type)
     {
-        case DisplayType::time: return formatTime (real);
-        case DisplayType::percent:
-        case DisplayType::wholeAmount: return { wholePart (real), "%" };
+        case DisplayType::time: return formatTime (real, info);
+        case DisplayType::percent: return { wholePart (real), "%" };
         case DisplayType::semitones: return { wholePart (real), "st" };
         case DisplayType::frequency: return formatFrequency (real);
         case DisplayType::decibels: return { formatDecibels (real), "dB" };
         case DisplayType::amount: return { juce::String (real), "" };
         case DisplayType::tempo: return { wholePart (real), " " };
         case DisplayType::octave: return { wholePart (real), "oct" };
+        case DisplayType::wholeAmount:
+            if (isLevelInDecibels (info))
+                return { formatSignedDecibels (real), "dB" };
+            [[fallthrough]];
         case DisplayType::curve:
         case DisplayType::invertedDecibels: return { wholePart (100.0f * normalised), "%" };
         case DisplayType::gain: return { juce::String (real, 2), "dB" };
@@ -75,18 +86,26 @@ ValueText formatParameterValue (float normalised, float real, DisplayType type)
     }
 }
 
+ValueText formatFrequency (float hertz)
+{
+    if (hertz >= 1.0f && hertz < 1000.0f)
+        return { wholePart (hertz), "Hz" };
+
+    if (hertz >= 1000.0f && hertz <= 9999.9f)
+        return { juce::String (hertz / 1000.0f, 2), "kHz" };
+
+    if (hertz >= 10000.0f && hertz <= 22050.0f)
+        return { juce::String (hertz / 1000.0f, 1), "kHz" };
+
+    return {};
+}
+
 juce::String formatDecibels (float decibels)
 {
-    if (decibels > 0.0f)
-        return "+ " + juce::String (decibels, 1);
-
     if (decibels <= -60.0f)
         return "\t" + juce::String::fromUTF8 (infinitySign);
 
-    if (decibels < 0.0f)
-        return "-" + juce::String (-decibels, 1);
-
-    return "0.0";
+    return formatSignedDecibels (decibels);
 }
 
 juce::StringArray getChoiceNames (DisplayType type)

@@ -113,6 +113,10 @@ void VeldoAudioProcessor::feedMonitors (int numSamples)
 
 void VeldoAudioProcessor::applyPresetFades (juce::AudioBuffer<float>& host)
 {
+    // Before a sample rate is known, a block lasts no time.
+    const auto rate = getSampleRate();
+    presetManager->blockRendered (rate > 0.0 ? host.getNumSamples() / rate : 0.0);
+
     if (std::exchange (fadeInPending, false))
         host.applyGainRamp (0, host.getNumSamples(), 0.0f, 1.0f);
 

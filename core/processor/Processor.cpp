@@ -159,6 +159,13 @@ void VeldoAudioProcessor::setStateInformation (const void* data, int size)
         presetManager->restoreFromState (data, size);
 }
 
+const juce::String VeldoAudioProcessor::getProgramName (int)
+{
+    // A preset restored from a state or a damaged file can be without a name.
+    const auto name = presetManager->getCurrentPreset().name;
+    return name.isNotEmpty() ? name : "Default";
+}
+
 OMB_LevelManagerInterface& VeldoAudioProcessor::getLevelManager()
 {
     return *engine;

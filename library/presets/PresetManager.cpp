@@ -15,7 +15,7 @@
 
 namespace
 {
-// A selection that no block has taken by then has no audio running behind it.
+// A selection that no block has taken by then, beyond the length of two blocks, has no audio running behind it.
 constexpr int selectionPatienceMilliseconds = 250;
 
 bool isStillInItsFile (const OMB_Preset& entry)
@@ -252,11 +252,18 @@ void OMB_PresetManager::selectAdjacentPreset (bool previous)
 void OMB_PresetManager::timerCallback()
 {
     // While blocks come, they start the selection themselves, between a fade out and a fade in.
-    if (! blocksAsked.exchange (false))
-        beginPendingLoad();
+    if (haveBlocksStopped())
+        startPendingLoad();
 
     if (! loadPending)
         stopTimer();
+}
+
+bool OMB_PresetManager::haveBlocksStopped() const
+{
+    // A host may ask for two blocks at once and then wait for as long as both last, and a block may be late.
+    const auto sinceLastBlock = juce::Time::getMillisecondCounterHiRes() - lastBlockTime;
+    return sinceLastBlock > selectionPatienceMilliseconds + 2.0 * lastBlockLength;
 }
 
 std::optional<OMB_Preset> OMB_PresetManager::takeSelection()
@@ -420,13 +427,13 @@ std::unique_ptr<juce::XmlElement> OMB_PresetManager::getStateXml()
     return omb::createPresetXml (processor, getCurrentPreset());
 }
 
-bool OMB_PresetManager::startPendingLoad()
+void OMB_PresetManager::blockRendered (double seconds) noexcept
 {
-    blocksAsked = true;
-    return beginPendingLoad();
+    lastBlockTime = juce::Time::getMillisecondCounterHiRes();
+    lastBlockLength = 1000.0 * seconds;
 }
 
-bool OMB_PresetManager::beginPendingLoad()
+bool OMB_PresetManager::startPendingLoad()
 {
     const juce::ScopedTryLock scope (changeLock);
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/common/Relaxed.h"
 #include "core/messaging/MessageBroadcaster.h"
 #include "library/presets/Bank.h"
 #include "library/presets/Preset.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -104,6 +106,10 @@ public:
 
     bool isLoadPending() const noexcept { return loadPending; }
 
+    /** Tells the selection timer that a block of that length has come, so that it can judge whether blocks still
+        come. It never waits and never allocates. */
+    void blockRendered (double seconds) noexcept;
+
     /** Suspends processing and hands the selection to the loading thread, and returns true. It never waits for
         another change: the selection then stays pending, for a later block to start. */
     bool startPendingLoad();
@@ -120,7 +126,7 @@ private:
     void setCurrentPreset (const OMB_Preset&);
 
     void timerCallback() override;
-    bool beginPendingLoad();
+    bool haveBlocksStopped() const;
     std::optional<OMB_Preset> takeSelection();
     void beginPresetChange();
     void endPresetChange();
@@ -142,7 +148,9 @@ private:
     OMB_Preset currentPreset;
     std::optional<OMB_Preset> selection;
     std::atomic<bool> loadPending { false };
-    std::atomic<bool> blocksAsked { false }; ///< A block has tried to start the selection since the timer last looked.
+
+    // When the last block came and how long it lasted, in milliseconds. No block has come yet at first.
+    omb::Relaxed<double> lastBlockTime { -std::numeric_limits<double>::infinity() }, lastBlockLength;
 
     // Held for the length of a load. It comes before the callback lock, so the audio thread only ever tries it.
     juce::CriticalSection changeLock;

@@ -1,7 +1,9 @@
+#include "library/presets/PresetManager.h"
 #include "library/recording/AudioFileRender.h"
 #include "library/samples/Sample.h"
 #include "tests/support/AllocationWatch.h"
 #include "tests/support/AudioFiles.h"
+#include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/OpenEditor.h"
 #include "tests/support/TriodeFixture.h"
@@ -175,4 +177,32 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
         EXPECT_GT (use.quietBlocks, numBlocks * 9 / 10);
         EXPECT_EQ (withEditorAndTake, takes.count (MessageType::recordingDisarmed) > 2);
     }
+}
+
+TEST (BlockCallback, FadesOutAPresetChangeWhenBlocksAreLongerThanTheSelectionTimer)
+{
+    // 16,384 frames at 48 kHz last 341 ms, longer than the 250 ms after which the message thread loads a selection
+    // that no block has taken, as for a host that has stopped calling.
+    constexpr int blockSize = 16384;
+    Instrument instrument (48000.0, blockSize);
+    auto& presets = instrument.processor.getPresetManager();
+    ASSERT_TRUE (presets.saveNewPreset ("a", OMB_Preset::defaultBank));
+    ASSERT_TRUE (presets.saveNewPreset ("b", OMB_Preset::defaultBank));
+
+    instrument.noteOn (81);
+    instrument.render (blockSize);
+    const auto level = measurePeak (instrument.render (blockSize).left);
+    ASSERT_GT (level, 0.01);
+
+    // The selection comes just after a block, and the host asks for the next one 300 ms later.
+    presets.selectFilteredPreset (0);
+    runMessageLoopFor (300);
+    EXPECT_TRUE (presets.isLoadPending());
+
+    // That block falls from full level to silence over its length.
+    const auto next = instrument.render (blockSize).left;
+    EXPECT_GT (measurePeak (slice (next, 0, 256)), level * 0.9);
+    EXPECT_LT (measurePeak (slice (next, blockSize - 256)), level * 0.05);
+
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return presets.getCurrentPreset().name == "a"; }));
 }

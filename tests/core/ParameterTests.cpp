@@ -42,6 +42,13 @@ struct DecimalCommaLocale
 
     const std::locale previous = std::locale::global (std::locale (std::locale::classic(), new Comma));
 };
+
+OMB_ParameterInfo rowOfType (DisplayType type)
+{
+    OMB_ParameterInfo info;
+    info.displayType = type;
+    return info;
+}
 } // namespace
 
 TEST (Parameters, EachReachesASlotOfItsOwnAndEverySlotHasOne)
@@ -147,9 +154,30 @@ TEST (Parameters, ValueTextsDoNotDependOnTheLocale)
 
     for (const auto& [type, value, text, unit] : cases)
     {
-        const auto result = formatParameterValue (value, value, type);
+        const auto result = formatParameterValue (value, value, rowOfType (type));
         EXPECT_EQ (result.text.toStdString(), text);
         EXPECT_EQ (result.unit.toStdString(), unit);
+    }
+}
+
+TEST (Parameters, ValueTextsAreInTheUnitInWhichTheModuleRunsTheValue)
+{
+    // The compressor runs its times in milliseconds and its threshold in decibels; the amounts run from 0 to 1.
+    const std::tuple<P, float, const char*, const char*> cases[] {
+        { P::compressorRelease, 0.5f, "49", "ms" },      { P::compressorRelease, 0.0f, "0.0", "ms" },
+        { P::compressorAttack, 1.0f, "100", "ms" },      { P::compressorAttack, 0.3f, "1.8", "ms" },
+        { P::compressorThreshold, 0.0f, "-60.0", "dB" }, { P::compressorThreshold, 1.0f, "+ 6.0", "dB" },
+        { P::compressorThreshold, 0.5f, "-27.0", "dB" }, { P::sidechainAmount, 0.5f, "50", "%" },
+        { P::sidechainResponse, 1.0f, "100", "%" },      { P::distortionDryWet, 0.25f, "25", "%" },
+        { P::compressorDryWet, 0.999f, "99", "%" },      { P::adsr1Decay, 0.5f, "992", "ms" },
+    };
+
+    for (const auto& [id, normalised, text, unit] : cases)
+    {
+        const auto info = createParameterInfo (id);
+        const auto shown =
+            formatParameterValue (normalised, toRealValue (createParameterRange (info), normalised), info);
+        EXPECT_EQ (shown.text + " " + shown.unit, juce::String (text) + " " + unit) << info.key << " at " << normalised;
     }
 }
 
@@ -196,7 +224,9 @@ TEST (Parameters, TypedTextsNameTheirValuesWhateverTheLocale)
         { P::distortionDrive, "2.5", 2.5f },
         { P::compressorOutGain, "-2.5 dB", -2.5f },
         { P::compressorThreshold, "-12", -12.0f },
-        { P::sidechainAmount, "1 %", 1.0f },
+        { P::compressorThreshold, "+ 3.0 dB", 3.0f },
+        { P::sidechainAmount, "50 %", 0.5f },
+        { P::compressorDryWet, "25", 0.25f },
         { P::compressorRatio, "4:1", 4.0f },
         { P::compressorRatio, "4", 4.0f },
         { P::keyboardGlide, "3", 3.0f },
@@ -215,6 +245,10 @@ TEST (Parameters, TypedTextsNameTheirValuesWhateverTheLocale)
         { P::adsr1Decay, "250", 0.25f, 2.5f },
         { P::adsr1Decay, "3", 0.003f, 0.5f },
         { P::keyboardTriggerDelayTime, "30", 0.03f },
+        // The compressor's times run in milliseconds.
+        { P::compressorAttack, "50 ms", 50.0f },
+        { P::compressorAttack, "50", 50.0f },
+        { P::compressorRelease, "0.25 s", 250.0f },
         // Shown as a share of the control's travel.
         { P::keyboardCurve, "50 %", 0.50005f },
         { P::limiter2Threshold, "100", -60.0f },
@@ -279,14 +313,20 @@ TEST (Parameters, EveryValueTextReadsBackAsTheValueItWasWrittenFrom)
 
     for (auto* parameter : instrument.processor.getParameters())
     {
-        const auto shows = [parameter] (float normalised) {
-            return formatParameterValue (normalised, parameter->convertToRealValue (normalised),
-                                         parameter->info.displayType);
+        const auto shows = [parameter] (float normalised)
+        { return formatParameterValue (normalised, parameter->convertToRealValue (normalised), parameter->info); };
+
+        // As a host shows it, with the label that it read once.
+        const auto label = parameter->getLabel();
+        const auto display = [parameter, &label] (float normalised)
+        {
+            const auto text = parameter->getText (normalised, 100);
+            return text.isEmpty() || label.isEmpty() ? text : text + " " + label;
         };
 
         for (const auto written : spread)
         {
-            const auto text = parameter->getText (written, 100);
+            const auto text = display (written);
 
             // Switches, steps and the ratio show no text of their own; their real value, typed, reads back.
             if (text.isEmpty())
@@ -300,16 +340,15 @@ TEST (Parameters, EveryValueTextReadsBackAsTheValueItWasWrittenFrom)
             }
 
             // The parameter stands elsewhere, in the same unit, so that nothing is read from where it stands.
-            const auto elsewhere = std::find_if (
-                spread.begin(), spread.end(),
-                [&] (float other) { return shows (other).text != text && shows (other).unit == shows (written).unit; });
+            const auto elsewhere = std::find_if (spread.begin(), spread.end(),
+                                                 [&] (float other) {
+                                                     return shows (other).text != shows (written).text
+                                                            && shows (other).unit == shows (written).unit;
+                                                 });
             ASSERT_NE (elsewhere, spread.end()) << parameter->info.key;
             parameter->setValue (*elsewhere);
 
-            const auto read = shows (parameter->getValueForText (text));
-            EXPECT_EQ (read.text, text) << parameter->info.key << " from " << written;
-            EXPECT_EQ (read.unit, shows (written).unit)
-                << parameter->info.key << " \"" << text << "\" from " << written;
+            EXPECT_EQ (display (parameter->getValueForText (text)), text) << parameter->info.key << " from " << written;
         }
     }
 }

@@ -1,4 +1,7 @@
 #include "core/processor/HostQueries.h"
+#include "library/presets/PresetDocument.h"
+#include "library/presets/PresetManager.h"
+#include "library/presets/WrappedXml.h"
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
 
@@ -209,4 +212,28 @@ TEST (Processor, AnswersTheQueriesOfInstrumentBrowsers)
     EXPECT_EQ (ask (0x6e69, 32, 8, &wide), 1);
     EXPECT_EQ (testing::internal::GetCapturedStdout(),
                "Set the plugin to compact view\nCurrent nks version of the host is: 1\n");
+}
+
+TEST (Processor, NamesItsOneProgramAfterTheCurrentPreset)
+{
+    Instrument instrument;
+    auto& processor = instrument.processor;
+    EXPECT_EQ (processor.getNumPrograms(), 1);
+    EXPECT_EQ (processor.getProgramName (0), "Default");
+
+    ASSERT_TRUE (processor.getPresetManager().saveNewPreset ("Wobble", OMB_Preset::defaultBank));
+    EXPECT_EQ (processor.getProgramName (0), "Wobble");
+
+    // A state whose preset has lost its name.
+    const auto state = instrument.getState();
+    const auto document = omb::unwrapXml (state.getData(), state.getSize());
+    ASSERT_NE (document, nullptr);
+
+    for (auto* preset : document->getChildWithTagNameIterator (PresetXml::root))
+        for (auto* info : preset->getChildWithTagNameIterator (PresetXml::info))
+            info->removeAttribute (PresetXml::name);
+
+    instrument.setState (omb::wrapXml (*document));
+    EXPECT_EQ (processor.getPresetManager().getCurrentPreset().name, "");
+    EXPECT_EQ (processor.getProgramName (0), "Default");
 }

@@ -59,6 +59,11 @@ TEST_F (Lv2, NamesItsMakerWithAddressesThatHostsCanOpen)
     EXPECT_TRUE (maker.email.starts_with ("mailto:")) << maker.email;
 }
 
+TEST_F (Lv2, ListsItsOneProgramUnderAName)
+{
+    EXPECT_EQ (original.getPresetNames(), std::vector<std::string> { "Default" });
+}
+
 TEST_F (Lv2, PlaysFollowsAutomationAndComesBackFromItsState)
 {
     // An octave up.

@@ -40,6 +40,55 @@ void require (bool condition, const char* what)
         throw std::runtime_error (std::string ("The VST3 refused to ") + what);
 }
 
+/** The format's texts are UTF-16; these are the characters of the basic plane, which is all that a value shows. */
+std::string toUtf8 (const Vst::TChar* text)
+{
+    std::string result;
+
+    for (; *text != 0; ++text)
+    {
+        const auto code = static_cast<char32_t> (static_cast<char16_t> (*text));
+
+        if (code < 0x80)
+        {
+            result += static_cast<char> (code);
+        }
+        else if (code < 0x800)
+        {
+            result += static_cast<char> (0xc0 | (code >> 6));
+            result += static_cast<char> (0x80 | (code & 0x3f));
+        }
+        else
+        {
+            result += static_cast<char> (0xe0 | (code >> 12));
+            result += static_cast<char> (0x80 | ((code >> 6) & 0x3f));
+            result += static_cast<char> (0x80 | (code & 0x3f));
+        }
+    }
+
+    return result;
+}
+
+void fromUtf8 (const std::string& text, Vst::String128 result)
+{
+    size_t written = 0;
+
+    for (size_t read = 0; read < text.size() && written + 1 < 128;)
+    {
+        const auto lead = static_cast<unsigned char> (text[read]);
+        const auto length = lead < 0x80 ? 1u : lead < 0xe0 ? 2u : 3u;
+        char32_t code = length == 1 ? lead : lead & (length == 2 ? 0x1fu : 0x0fu);
+
+        for (size_t next = 1; next < length && read + next < text.size(); ++next)
+            code = (code << 6) | (static_cast<unsigned char> (text[read + next]) & 0x3fu);
+
+        result[written++] = static_cast<Vst::TChar> (code);
+        read += length;
+    }
+
+    result[written] = 0;
+}
+
 /** The plug-in's binary, between its entry and its exit. */
 class Module
 {
@@ -269,13 +318,8 @@ std::vector<Vst3Host::Parameter> Vst3Host::getParameters() const
         Vst::ParameterInfo info {};
         instance->controller->getParameterInfo (index, info);
 
-        // The titles are plain ASCII.
-        std::string title;
-
-        for (const auto* letter = info.title; *letter != 0; ++letter)
-            title += static_cast<char> (*letter);
-
-        parameters.push_back ({ info.id, title, (info.flags & Vst::ParameterInfo::kCanAutomate) != 0 });
+        parameters.push_back ({ info.id, toUtf8 (info.title), toUtf8 (info.units),
+                                (info.flags & Vst::ParameterInfo::kCanAutomate) != 0 });
     }
 
     return parameters;
@@ -285,19 +329,13 @@ std::string Vst3Host::getText (unsigned parameterId, double normalised) const
 {
     Vst::String128 text {};
     require (instance->controller->getParamStringByValue (parameterId, normalised, text) == kResultOk, "write a value");
-
-    std::string result;
-
-    for (const auto* letter = text; *letter != 0; ++letter)
-        result += static_cast<char> (*letter);
-
-    return result;
+    return toUtf8 (text);
 }
 
 double Vst3Host::getValueForText (unsigned parameterId, const std::string& text) const
 {
     Vst::String128 typed {};
-    std::copy_n (text.begin(), std::min (text.size(), std::size (typed) - 1), typed);
+    fromUtf8 (text, typed);
 
     Vst::ParamValue normalised = -1.0;
     require (instance->controller->getParamValueByString (parameterId, typed, normalised) == kResultOk, "read a text");

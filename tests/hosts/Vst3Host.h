@@ -16,6 +16,7 @@ public:
     {
         unsigned id;
         std::string title;
+        std::string units; ///< As the parameter gave it when the plug-in was loaded: hosts read it only then.
         bool automatable;
     };
 
@@ -33,8 +34,7 @@ public:
     Maker getMaker() const;
     int getLatency() const;
 
-    /** What the controller shows for a value, and the value that it reads from a text typed for it. The texts are
-        plain ASCII. */
+    /** What the controller shows for a value, and the value that it reads from a text typed for it, in UTF-8. */
     std::string getText (unsigned parameterId, double normalised) const;
     double getValueForText (unsigned parameterId, const std::string& text) const;
 

@@ -28,7 +28,7 @@ juce::String BoundSlider::getBubbleCaption() const
 
 juce::String BoundSlider::getBubbleText()
 {
-    return formatParameterValue (binding.getValue(), binding.getRealValue(), binding.getInfo().displayType).text;
+    return formatParameterValue (binding.getValue(), binding.getRealValue(), binding.getInfo()).text;
 }
 
 BoundSlider::Bar BoundSlider::getBar() const

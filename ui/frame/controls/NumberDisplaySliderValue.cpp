@@ -78,8 +78,7 @@ void OMB_NumberDisplaySliderValue::mouseUp (const juce::MouseEvent& event)
 void OMB_NumberDisplaySliderValue::paint (juce::Graphics& g)
 {
     const auto& parameter = getParameter();
-    const auto value =
-        formatParameterValue (parameter.getValue(), parameter.getRealValue(), parameter.info.displayType);
+    const auto value = formatParameterValue (parameter.getValue(), parameter.getRealValue(), parameter.info);
 
     g.setColour (ControlStyle::fadedText (getValueColour(), getFade()));
 

@@ -125,7 +125,7 @@ void OMB_SpectrumComponent::drawReadOut (juce::Graphics& g, Hover at) const
     g.setColour (Palette::background.withAlpha ((juce::uint8) 0xbf));
     g.fillRoundedRectangle (box.toFloat(), PanelFrame::cornerSize);
 
-    const auto frequency = formatParameterValue (0.0f, (float) at.hertz, DisplayType::frequency);
+    const auto frequency = formatFrequency ((float) at.hertz);
     const auto nearestNote = juce::roundToInt (frequencyToMidiNote ((float) at.hertz));
     const juce::Rectangle line (isOnLeft ? at.x - 70 : at.x + 10, 25, 60, 25);
 
