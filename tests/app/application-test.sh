@@ -6,12 +6,14 @@ set -euo pipefail
 scenario=$1
 application=("${@:2}")
 properties=$HOME/.config/Brontal/Brontal.settings
+said=$HOME/said.log # What a started application writes on its standard output and error.
 export BRONTAL_LIBRARY="$HOME/Ma bibliothèque"
 
 # fail WHAT [SEEN]
 fail() {
     echo "FAILED: $1" >&2
     [ -z "${2:-}" ] || echo "    saw: ${2//$'\n'/$'\n'    saw: }" >&2
+    [ ! -s "$said" ] || sed 's/^/    it said: /' "$said" >&2
     exit 1
 }
 
@@ -33,7 +35,7 @@ choose_jack() {
 }
 
 start() {
-    "${application[@]}" &
+    "${application[@]}" >>"$said" 2>&1 &
     process=$!
     trap 'kill -9 $process ${pulse:-} 2>/dev/null || true' EXIT
     eventually "the window opens" xdotool search --onlyvisible --name '^Brontal$'
@@ -168,6 +170,8 @@ opens_without_a_device_or_opengl() {
     xdotool key h
     quit
     [ -s "$BRONTAL_LIBRARY/settings.xml" ] || fail "the settings are in the chosen library"
+    # No sound server runs here: looking for one is no fault to report.
+    [ ! -s "$said" ] || fail "it says nothing"
 }
 
 # Everything in the home, the library included, with its size and time.
