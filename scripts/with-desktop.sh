@@ -6,12 +6,33 @@ set -euo pipefail
 scratch=$(mktemp -d)
 servers=()
 
+# Whether a process runs. One that has ended but is not yet waited for takes signals still, but counts as ended.
+is_running() {
+    local state
+    state=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    state=${state##*) }
+    [ "${state%% *}" != Z ]
+}
+
+# Each server has ten seconds to end once asked; one that has hung is ended, and fails the run.
 stop() {
+    local status=$? hung=0
     for ((i = ${#servers[@]} - 1; i >= 0; i--)); do
         kill "${servers[i]}" 2>/dev/null || true
+        for _ in $(seq 100); do
+            is_running "${servers[i]}" || break
+            sleep 0.1
+        done
+        if is_running "${servers[i]}"; then
+            kill -9 "${servers[i]}" 2>/dev/null || true
+            echo "A server of the desktop did not end when asked:" >&2
+            cat "$scratch"/*.log >&2
+            hung=1
+        fi
         wait "${servers[i]}" 2>/dev/null || true
     done
     rm -rf "$scratch"
+    ((hung == 0)) || exit $((status == 0 ? 1 : status))
 }
 trap stop EXIT
 
@@ -19,7 +40,7 @@ wait_for() {
     local what=$1
     shift
     for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return
+        timeout 10 "$@" >/dev/null 2>&1 && return
         sleep 0.1
     done
     echo "$what did not start:" >&2

@@ -59,7 +59,7 @@ has_geometry() {
     # shellcheck disable=SC2053 # A pattern.
     [[ $now == $1 ]]
 }
-is_connected() { jack_lsp -c system:playback_1 | grep Brontal; }
+is_connected() { timeout 10 jack_lsp -c system:playback_1 | grep Brontal; }
 
 # The editor lies below a menu bar of 20 pixels.
 click() {
@@ -72,7 +72,7 @@ click() {
 # The highest magnitude that the server hears from the application in a second, in 16 bits. Fails when the server
 # cannot record it, which is neither sound nor silence.
 level_heard() {
-    jack_rec -f "$HOME/heard.wav" -d 1 -b 16 Brontal:out_1 >/dev/null || return
+    timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 -b 16 Brontal:out_1 >/dev/null || return
     od -A n -v -t d2 -j 44 "$HOME/heard.wav" |
         awk '{ for (i = 1; i <= NF; i++) if ($i > peak || -$i > peak) peak = $i < 0 ? -$i : $i } END { print peak + 0 }'
 }
@@ -209,7 +209,7 @@ start_pulse() {
         -L "module-native-protocol-unix socket=$HOME/pulse.socket auth-anonymous=1" \
         -L "module-null-sink sink_name=silent" >"$HOME/pulse.log" 2>&1 &
     pulse=$!
-    eventually "the sound server starts" pactl info
+    eventually "the sound server starts" timeout 10 pactl info
 }
 
 # Half a second of the output. The recorder is cut off by the end of the pipe.

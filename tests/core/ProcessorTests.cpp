@@ -1,6 +1,7 @@
 #include "core/processor/HostQueries.h"
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST (Processor, ClearingNotesFromAnotherThreadEndsTheSound)
 {
     PlainSine instrument;
     std::atomic<bool> done { false };
-    std::thread menu (
+    TestThread menu (
         [&]
         {
             while (! done)

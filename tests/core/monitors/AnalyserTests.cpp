@@ -1,6 +1,7 @@
 #include "core/monitors/Analyser.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Signals.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST (Analyser, PreparingWhileItWorksAndIsDrawnRestartsFromSilence)
     Analyser<float> analyser (10);
     std::atomic<bool> done { false };
 
-    std::thread view (
+    TestThread view (
         [&]
         {
             while (! done)

@@ -1,6 +1,7 @@
 #include "core/monitors/TriggeredScope.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Signals.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F (Scope, ItSurvivesBeingFloodedAndClearedWhileViewsComeAndGo)
 {
     std::atomic<bool> done { false };
 
-    std::thread audio (
+    TestThread audio (
         [&]
         {
             for (const Signal block (4096, -1.0f); ! done; juce::Thread::sleep (1))
