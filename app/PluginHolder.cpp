@@ -25,7 +25,8 @@ constexpr int initialBlockSize = 512;
 void quietenJackLibrary()
 {
 #if JUCE_JACK
-    // The library that the JACK device type loads by name on its first scan; loading it again gives the same one.
+    // The library that the JACK device type loads by name on its first scan and keeps; loading it again gives the
+    // same one, which stays loaded as well.
     auto* library = dlopen ("libjack.so.0", RTLD_LAZY);
 
     if (library == nullptr)
@@ -40,8 +41,6 @@ void quietenJackLibrary()
     for (const auto* name : { "jack_set_error_function", "jack_set_info_function" })
         if (auto* const setHandler = reinterpret_cast<SetHandler> (dlsym (library, name)))
             setHandler ([] (const char*) {});
-
-            // It stays loaded, as the device type keeps it.
 #endif
 }
 

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace
 {
 /** Counts the edges at which the callback may allocate: a sound starting or stopping, which also opens or closes a

@@ -6,14 +6,15 @@
 #include <cstdlib>
 
 TestThread::TestThread (std::function<void()> work, int limitMilliseconds)
-    : limit (limitMilliseconds), thread (
-                                     [this, work = std::move (work)]
-                                     {
-                                         work();
-                                         done = true;
-                                         finished.signal();
-                                     })
+    : limit (limitMilliseconds), thread ([this, work = std::move (work)] { run (work); })
 {
+}
+
+void TestThread::run (const std::function<void()>& work)
+{
+    work();
+    done = true;
+    finished.signal();
 }
 
 TestThread::~TestThread()

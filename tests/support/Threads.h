@@ -36,6 +36,8 @@ public:
     void join();
 
 private:
+    void run (const std::function<void()>& work);
+
     const int limit;
     std::atomic<bool> done { false };
     juce::WaitableEvent finished;

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace
 {
 constexpr float sampleRate = 40960.0f; // Puts a bin on 640 Hz at every order.

@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace
 {
 using Id = ParameterId;

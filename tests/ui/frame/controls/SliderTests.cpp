@@ -6,8 +6,6 @@
 #include "ui/frame/controls/ParameterMeterSlider.h"
 #include "ui/frame/controls/StereoWidthParamControl.h"
 
-#include <thread>
-
 namespace
 {
 constexpr auto release = ParameterId::compressorRelease;
