@@ -264,7 +264,7 @@ struct StepByStepOver
         };
         auto v = guess;
 
-        // The secant steps from the last voltage take a few steps; a hundred mean that they do not converge.
+        // A hundred secant steps that have not met the tolerance will not meet it.
         for (int step = 0; std::abs (f (v)) >= 1e-12; ++step)
         {
             if (step == 100)
