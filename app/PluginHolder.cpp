@@ -4,6 +4,10 @@
 #include "library/folders/SafeFiles.h"
 #include "library/folders/UntrustedXml.h"
 
+#if JUCE_JACK
+    #include <dlfcn.h>
+#endif
+
 namespace
 {
 constexpr auto audioSetupKey = "audioSetup";
@@ -14,6 +18,31 @@ constexpr auto lastStateFileKey = "lastStateFile";
 // Until a device says otherwise.
 constexpr double initialSampleRate = 44100.0;
 constexpr int initialBlockSize = 512;
+
+/** The JACK library writes every failure to standard error, and looking for a server where none runs fails twice at
+    every start, in five lines each time. Its messages are dropped instead: where the user chooses JACK, the audio
+    settings say that it cannot be reached, and once a client is open JUCE drops them too. */
+void quietenJackLibrary()
+{
+#if JUCE_JACK
+    // The library that the JACK device type loads by name on its first scan and keeps; loading it again gives the
+    // same one, which stays loaded as well.
+    auto* library = dlopen ("libjack.so.0", RTLD_LAZY);
+
+    if (library == nullptr)
+        library = dlopen ("libjack.so", RTLD_LAZY);
+
+    if (library == nullptr)
+        return;
+
+    using Handler = void (*) (const char*);
+    using SetHandler = void (*) (Handler);
+
+    for (const auto* name : { "jack_set_error_function", "jack_set_info_function" })
+        if (auto* const setHandler = reinterpret_cast<SetHandler> (dlsym (library, name)))
+            setHandler ([] (const char*) {});
+#endif
+}
 
 void warn (const juce::String& title, const juce::String& text)
 {
@@ -63,6 +92,8 @@ void StandalonePluginHolder::openDevices()
 {
     deviceManager.addAudioCallback (&player);
     deviceManager.addMidiInputDeviceCallback ({}, &player);
+
+    quietenJackLibrary();
 
     constexpr auto fallBackToDefaultDevice = true;
     const auto setup = omb::parseUntrustedXml (settings.getValue (audioSetupKey).toStdString());

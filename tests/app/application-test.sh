@@ -6,12 +6,14 @@ set -euo pipefail
 scenario=$1
 application=("${@:2}")
 properties=$HOME/.config/Brontal/Brontal.settings
+said=$HOME/said.log # What a started application writes on its standard output and error.
 export BRONTAL_LIBRARY="$HOME/Ma bibliothèque"
 
 # fail WHAT [SEEN]
 fail() {
     echo "FAILED: $1" >&2
     [ -z "${2:-}" ] || echo "    saw: ${2//$'\n'/$'\n'    saw: }" >&2
+    [ ! -s "$said" ] || sed 's/^/    it said: /' "$said" >&2
     exit 1
 }
 
@@ -33,7 +35,7 @@ choose_jack() {
 }
 
 start() {
-    "${application[@]}" &
+    "${application[@]}" >>"$said" 2>&1 &
     process=$!
     trap 'kill -9 $process ${pulse:-} 2>/dev/null || true' EXIT
     eventually "the window opens" xdotool search --onlyvisible --name '^Brontal$'
@@ -57,7 +59,7 @@ has_geometry() {
     # shellcheck disable=SC2053 # A pattern.
     [[ $now == $1 ]]
 }
-is_connected() { jack_lsp -c system:playback_1 | grep Brontal; }
+is_connected() { timeout 10 jack_lsp -c system:playback_1 | grep Brontal; }
 
 # The editor lies below a menu bar of 20 pixels.
 click() {
@@ -70,7 +72,7 @@ click() {
 # The highest magnitude that the server hears from the application in a second, in 16 bits. Fails when the server
 # cannot record it, which is neither sound nor silence.
 level_heard() {
-    jack_rec -f "$HOME/heard.wav" -d 1 -b 16 Brontal:out_1 >/dev/null || return
+    timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 -b 16 Brontal:out_1 >/dev/null || return
     od -A n -v -t d2 -j 44 "$HOME/heard.wav" |
         awk '{ for (i = 1; i <= NF; i++) if ($i > peak || -$i > peak) peak = $i < 0 ? -$i : $i } END { print peak + 0 }'
 }
@@ -168,6 +170,8 @@ opens_without_a_device_or_opengl() {
     xdotool key h
     quit
     [ -s "$BRONTAL_LIBRARY/settings.xml" ] || fail "the settings are in the chosen library"
+    # No sound server runs here: looking for one is no fault to report.
+    [ ! -s "$said" ] || fail "it says nothing"
 }
 
 # Everything in the home, the library included, with its size and time.
@@ -205,7 +209,7 @@ start_pulse() {
         -L "module-native-protocol-unix socket=$HOME/pulse.socket auth-anonymous=1" \
         -L "module-null-sink sink_name=silent" >"$HOME/pulse.log" 2>&1 &
     pulse=$!
-    eventually "the sound server starts" pactl info
+    eventually "the sound server starts" timeout 10 pactl info
 }
 
 # Half a second of the output. The recorder is cut off by the end of the pipe.

@@ -6,11 +6,10 @@
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/OpenEditor.h"
+#include "tests/support/Threads.h"
 #include "tests/support/TriodeFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace
 {
@@ -145,13 +144,7 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
 
         // The audio thread is never the message thread, which meanwhile draws the editor.
         HeapUse use;
-        std::atomic<bool> done { false };
-        std::thread audio (
-            [&]
-            {
-                use = playAndAutomate (processor, edges, numBlocks);
-                done = true;
-            });
+        TestThread audio ([&] { use = playAndAutomate (processor, edges, numBlocks); });
 
         // Every so often the user disarms the take, arms again, or clears it, whatever the notes are doing.
         int turn = 0;
@@ -166,7 +159,7 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
                     recorder.toggleRecording();
                 }
 
-                return done.load();
+                return audio.isDone();
             });
 
         audio.join();

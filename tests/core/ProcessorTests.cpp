@@ -4,6 +4,7 @@
 #include "library/presets/WrappedXml.h"
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST (Processor, ClearingNotesFromAnotherThreadEndsTheSound)
 {
     PlainSine instrument;
     std::atomic<bool> done { false };
-    std::thread menu (
+    TestThread menu (
         [&]
         {
             while (! done)

@@ -3,6 +3,7 @@
 #include "tests/support/FactoryLibrary.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/OpenEditor.h"
+#include "tests/support/Threads.h"
 #include "tests/support/TriodeFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +31,14 @@ public:
                     step (random, *instruments[static_cast<size_t> (random.nextInt (2))]);
                     std::this_thread::sleep_for (std::chrono::milliseconds (random.nextInt (3)));
                 }
-
-                done = true;
             })
     {
     }
 
-    ~Worker() { thread.join(); }
-
-    std::atomic<bool> done { false };
+    bool isDone() const { return thread.isDone(); }
 
 private:
-    std::thread thread;
+    TestThread thread;
 };
 } // namespace
 
@@ -62,11 +59,11 @@ TEST (Stress, TwoInstancesOnOneLibraryPlayThroughEveryThreadAtOnce)
         ASSERT_GT (numPresets, 1);
         const auto firstState = instruments[0]->getState();
 
-        std::atomic<bool> finite { true }, audioDone { false };
+        std::atomic<bool> finite { true };
         std::atomic<bool> workersDone { false };
         constexpr int numSteps = 40, minimumBlocks = 300, maximumBlocks = 20000;
 
-        std::jthread audio (
+        TestThread audio (
             [&]
             {
                 juce::Random random (seed);
@@ -86,8 +83,6 @@ TEST (Stress, TwoInstancesOnOneLibraryPlayThroughEveryThreadAtOnce)
                             finite = false;
                     }
                 }
-
-                audioDone = true;
             });
 
         {
@@ -135,9 +130,10 @@ TEST (Stress, TwoInstancesOnOneLibraryPlayThroughEveryThreadAtOnce)
                 runMessageLoopFor (random.nextInt (20));
             }
 
-            EXPECT_TRUE (runMessageLoopUntil ([&] { return automation.done && states.done && samples.done; }));
+            EXPECT_TRUE (
+                runMessageLoopUntil ([&] { return automation.isDone() && states.isDone() && samples.isDone(); }));
             workersDone = true;
-            EXPECT_TRUE (runMessageLoopUntil ([&] { return audioDone.load(); }));
+            EXPECT_TRUE (runMessageLoopUntil ([&] { return audio.isDone(); }));
         }
 
         audio.join();

@@ -28,12 +28,12 @@ int main (int argc, char** argv)
 
     testing::InitGoogleTest (&argc, argv);
 
-    const TemporaryFolder home;
+    const TemporaryFolder home, caches;
     const ScopedEnvironmentVariable homeVariable ("HOME", home.get().getFullPathName());
     const ScopedEnvironmentVariable dataVariable ("XDG_DATA_HOME", {});
-    // Mesa would otherwise keep its shader cache in the home that the password database names.
-    const ScopedEnvironmentVariable cacheVariable ("XDG_CACHE_HOME",
-                                                   home.get().getChildFile (".cache").getFullPathName());
+    // The system's libraries keep their caches apart from the home, in which the tests watch what the instrument
+    // writes. Mesa would otherwise keep its shader cache in the home that the password database names.
+    const ScopedEnvironmentVariable cacheVariable ("XDG_CACHE_HOME", caches.get().getFullPathName());
     const juce::ScopedJuceInitialiser_GUI framework;
 
 #if JUCE_LINUX

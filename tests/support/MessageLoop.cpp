@@ -1,5 +1,9 @@
 #include "tests/support/MessageLoop.h"
 
+#include "tests/support/Threads.h"
+
+#include <stdexcept>
+
 // The product is built without modal loops, so the tests turn JUCE's queue by hand.
 namespace juce
 {
@@ -13,21 +17,28 @@ void dispatchPendingMessages()
 
     for (int round = 0; round < rounds; ++round)
     {
-        auto reached = false;
-        juce::MessageManager::callAsync ([&reached] { reached = true; });
+        // Shared, as the marker may still be waiting when a broken test gives up on it.
+        const auto reached = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([reached] { *reached = true; });
 
-        while (! reached)
+        for (const Deadline deadline; ! *reached;)
+        {
+            // Thrown, as the benchmark shares this too: a test fails by it all the same.
+            if (deadline.hasPassed())
+                throw std::runtime_error ("The messages that were waiting were not delivered within the limit");
+
             juce::dispatchNextMessageOnSystemQueue (true);
+        }
     }
 }
 
 bool runMessageLoopUntil (const std::function<bool()>& condition, int limitMilliseconds)
 {
-    const auto deadline = juce::Time::getMillisecondCounterHiRes() + limitMilliseconds;
+    const Deadline deadline (limitMilliseconds);
 
     while (! condition())
     {
-        if (juce::Time::getMillisecondCounterHiRes() > deadline)
+        if (deadline.hasPassed())
             return false;
 
         if (! juce::dispatchNextMessageOnSystemQueue (true))

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-/** Delivers the messages that are waiting, and those that they post. */
+/** Delivers the messages that are waiting, and those that they post. Throws when they have not gone within 30 s. */
 void dispatchPendingMessages();
 
 /** Runs the message loop until the condition holds. The time limit only keeps a broken test from hanging. */

@@ -1,10 +1,9 @@
 #include "core/monitors/Analyser.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Signals.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace
 {
@@ -85,7 +84,7 @@ TEST (Analyser, PreparingWhileItWorksAndIsDrawnRestartsFromSilence)
     Analyser<float> analyser (10);
     std::atomic<bool> done { false };
 
-    std::thread view (
+    TestThread view (
         [&]
         {
             while (! done)

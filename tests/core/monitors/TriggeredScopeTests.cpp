@@ -1,10 +1,9 @@
 #include "core/monitors/TriggeredScope.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Signals.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace
 {
@@ -112,7 +111,7 @@ TEST_F (Scope, ItSurvivesBeingFloodedAndClearedWhileViewsComeAndGo)
 {
     std::atomic<bool> done { false };
 
-    std::thread audio (
+    TestThread audio (
         [&]
         {
             for (const Signal block (4096, -1.0f); ! done; juce::Thread::sleep (1))

@@ -264,8 +264,15 @@ struct StepByStepOver
         };
         auto v = guess;
 
-        while (std::abs (f (v)) >= 1e-12)
+        // A hundred secant steps that have not met the tolerance will not meet it.
+        for (int step = 0; std::abs (f (v)) >= 1e-12; ++step)
         {
+            if (step == 100)
+            {
+                ADD_FAILURE() << "The diodes' voltage does not converge from " << guess;
+                break;
+            }
+
             const auto probed = v + 1e-13;
             v = probed - f (probed) / ((f (probed) - f (v)) / 1e-13);
         }
@@ -497,15 +504,22 @@ struct StepByStepResampling
         if (! active && ! (std::abs (static_cast<double> (x)) > 1e-12))
             return 0.0f;
 
-        do
+        // A ring holds 1024 samples, so as many inputs without an output mean that the resamplers give none.
+        for (int pushed = 0; pushed == 0 || output.available() < 1; ++pushed)
         {
+            if (pushed == 1024)
+            {
+                ADD_FAILURE() << "The resamplers give no output";
+                return 0.0f;
+            }
+
             input.push (x);
 
             for (auto n = resample (input, up, 1, 192000.0 / hostRate, upTime); n > 0; --n)
                 model.push (stage (up.pop()));
 
             resample (model, output, model.available(), hostRate / 192000.0, downTime);
-        } while (output.available() < 1);
+        }
 
         const auto y = static_cast<float> (output.pop());
         active = std::abs (y) > 1e-12;

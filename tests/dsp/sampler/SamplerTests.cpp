@@ -4,10 +4,9 @@
 #include "library/samples/Sample.h"
 #include "tests/support/AudioFiles.h"
 #include "tests/support/ModuleRig.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace
 {
@@ -300,9 +299,7 @@ TEST_F (Sampler, OnlyALoadFreesASampleAndNeverTheOneBeingRead)
 
 TEST_F (Sampler, SamplesAndPointsChangeWhileNotesPlay)
 {
-    std::atomic<bool> isDone { false };
-
-    const std::jthread editor (
+    const TestThread editor (
         [&]
         {
             juce::Random random (1);
@@ -321,15 +318,16 @@ TEST_F (Sampler, SamplesAndPointsChangeWhileNotesPlay)
                 if (random.nextBool())
                     sampler.clearSample();
             }
-
-            isDone = true;
         });
+
+    const Deadline deadline;
 
     do
     {
         const auto note = play (57, 1000);
         EXPECT_TRUE (isFinite (note) && measurePeak (note) < 4.0);
-    } while (! isDone);
+        ASSERT_FALSE (deadline.hasPassed()) << "The editor's changes take too long";
+    } while (! editor.isDone());
 }
 
 namespace

@@ -3,10 +3,9 @@
 #include "tests/support/AudioFiles.h"
 #include "tests/support/Database.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace
 {
@@ -122,7 +121,7 @@ TEST (PersistentStore, WriteWaitsForAnotherProgramsLock)
     OutsideConnection other;
     other.run ("begin exclusive");
 
-    const std::jthread release (
+    const TestThread release (
         [&]
         {
             juce::Thread::sleep (30);

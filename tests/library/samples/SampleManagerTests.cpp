@@ -4,10 +4,9 @@
 #include "tests/support/Database.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace
 {
@@ -326,11 +325,12 @@ TEST_F (SampleManager, InstrumentsImportingAtOnceEachGetAFile)
 {
     std::array<OMB_SampleManager, 3> others;
     std::array<juce::String, 3> uuids;
-    std::vector<std::jthread> threads;
+    std::vector<std::unique_ptr<TestThread>> threads;
 
     for (int i = 0; i < 3; ++i)
-        threads.emplace_back ([&, i, file = tone (juce::String (i) + "/kick.wav", 100.0 * (i + 1))]
-                              { uuids[i] = others[i].importSampleFile (file.getFullPathName())->getInfo().uuid; });
+        threads.push_back (std::make_unique<TestThread> (
+            [&, i, file = tone (juce::String (i) + "/kick.wav", 100.0 * (i + 1))]
+            { uuids[i] = others[i].importSampleFile (file.getFullPathName())->getInfo().uuid; }));
 
     threads.clear();
     EXPECT_EQ (std::tuple (hear (uuids[0]), hear (uuids[1]), hear (uuids[2])), std::tuple (100, 200, 300));

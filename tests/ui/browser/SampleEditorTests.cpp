@@ -10,12 +10,11 @@
 #include "tests/support/Mouse.h"
 #include "tests/support/OpenEditor.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 #include "ui/browser/samples/SampleToFactoryDialog.h"
 #include "ui/panels/sound/SoundPanel.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace
 {
@@ -393,19 +392,17 @@ TEST_F (SampleEditor, DrawsAndDragsSafelyWhileAnotherThreadReplacesTheSample)
     const auto high = dropTone ("high.wav", 200.0);
     const auto highState = instrument.getState();
 
-    std::atomic<bool> finished { false };
-    std::thread host (
+    TestThread host (
         [&]
         {
             for (int round = 0; round < 5; ++round)
                 for (const auto* state : { &low, &highState })
                     instrument.setState (*state);
-
-            finished = true;
         });
 
-    while (! finished)
+    for (const Deadline deadline; ! host.isDone();)
     {
+        ASSERT_FALSE (deadline.hasPassed()) << "The host's changes of state take too long";
         mouse.drag (view, { 20.0f, 0.0f }, Position { 5.0f, 5.0f });
         find<OMB_SampleEditor>().createComponentSnapshot (view.getBounds());
         dispatchPendingMessages();

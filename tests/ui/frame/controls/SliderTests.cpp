@@ -1,11 +1,10 @@
 #include "tests/support/ControlTest.h"
+#include "tests/support/Threads.h"
 #include "ui/frame/controls/BoxDisplaySlider.h"
 #include "ui/frame/controls/NumberDisplaySlider.h"
 #include "ui/frame/controls/ParameterKnob.h"
 #include "ui/frame/controls/ParameterMeterSlider.h"
 #include "ui/frame/controls/StereoWidthParamControl.h"
-
-#include <thread>
 
 namespace
 {
@@ -88,7 +87,7 @@ TEST_F (Sliders, AValueSetOnAnotherThreadReachesTheControlAndIsNotWrittenBack)
     OMB_ParameterKnob knob (editor, release);
     HostLog host (parameter (release));
 
-    std::thread ([&] { parameter (release).setValue (0.8765f); }).join();
+    TestThread ([&] { parameter (release).setValue (0.8765f); }).join();
 
     EXPECT_TRUE (runMessageLoopUntil ([&] { return std::abs (knob.getValue() - 0.8765) < step; }));
     dispatchPendingMessages();

@@ -180,12 +180,33 @@ TEST (Editor, OpenGLIsRefusedWhereTheXServerCannotBeAsked)
     EXPECT_EQ (findOpenGLRenderer(), std::nullopt);
 }
 
-TEST (Editor, AskingForOpenGLLeavesMesasCacheInTheTestsOwnHome)
+TEST (Editor, AnInstrumentWithItsEditorOpenThroughOpenGLsMomentWritesNothingIntoTheHome)
 {
-    // Mesa goes by the password database, not by HOME.
+    // Whatever the instrument keeps is in its library, which lies outside the home here.
     const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-    ASSERT_TRUE (findOpenGLRenderer().has_value());
-    EXPECT_TRUE (home.getChildFile (".cache/mesa_shader_cache").isDirectory());
+    const auto listing = [&home]
+    {
+        juce::StringArray entries;
+
+        for (const auto& entry : juce::RangedDirectoryIterator (home, true, "*", juce::File::findFilesAndDirectories))
+            entries.add (entry.getFile().getRelativePathFrom (home) + " " + juce::String (entry.getFileSize()) + " "
+                         + juce::String (entry.getModificationTime().toMilliseconds()));
+
+        entries.sort (false);
+        return entries.joinIntoString ("\n");
+    };
+    const auto before = listing();
+
+    {
+        OpenEditor open;
+        open.instrument.processor.getModelManager().savedSettings.setValue (Setting::openGlDisabled, false);
+        const Mouse onShow (*open.editor);
+
+        runMessageLoopFor (2500); // OpenGL is asked for after 1.8 s.
+        open.editor->setZoomFactor (1.2f);
+    }
+
+    EXPECT_EQ (listing(), before);
 }
 
 TEST (Editor, KeepsItsOwnRendererWhereOpenGLWouldRunOnTheProcessor)
