@@ -172,6 +172,35 @@ TEST_F (Recorder, DisarmingDropsATakeUnderWayAndClearingDropsTheLastOneToo)
     EXPECT_EQ (messages.count (recordingWritten), 1);
 }
 
+TEST_F (Recorder, ClearingATakeWhileItIsCompletedDropsItAndSaysSoOnce)
+{
+    if (! SlowDisk::works())
+        GTEST_SKIP() << "Only the GNU C library lets the writes be slowed.";
+
+    recorder.toggleRecording();
+    instrument.noteOn (36);
+    instrument.renderSeconds (0.2);
+
+    // Each write takes a while, so the take is still being completed when the clearing comes.
+    const SlowDisk slow (50);
+    std::atomic<bool> silent { false };
+    std::thread audio (
+        [&]
+        {
+            instrument.noteOff (36);
+            silent = instrument.renderUntilSilent();
+        });
+
+    const auto ended = runMessageLoopUntil ([&] { return ! recorder.isArmed(); }, 10000);
+    recorder.cancel();
+    audio.join();
+    ASSERT_TRUE (ended && silent);
+
+    EXPECT_TRUE (awaitTakes (0));
+    dispatchPendingMessages();
+    EXPECT_EQ (messages.types(), (std::vector { recordingArmed, recordingStarted, recordingDisarmed }));
+}
+
 TEST_F (Recorder, NeverReplacesAnotherFile)
 {
     namePreset ("Deep Bass");
