@@ -14,6 +14,8 @@
 #if JUCE_LINUX
     #include <csignal>
     #include <sys/resource.h>
+    #include <sys/statvfs.h>
+    #include <unistd.h>
 #endif
 
 namespace
@@ -38,6 +40,61 @@ std::array<Signal, 2> readTake (const juce::File& file, double sampleRate)
     reader->read (channels, 2, 0, static_cast<int> (silence.size()));
     return sides;
 }
+
+#if JUCE_LINUX
+/** A small btrfs over a folder for as long as it lives, with about that much room left in it. Only root may mount
+    one, and only where btrfs and its tools are installed. */
+class SmallBtrfs
+{
+public:
+    SmallBtrfs (const juce::File& folder, juce::int64 roomBytes) : mountPoint (folder)
+    {
+        const auto path = image.getFile().getFullPathName();
+        mounted = geteuid() == 0 && run ({ "truncate", "-s", "300M", path }) && run ({ "mkfs.btrfs", "-q", path })
+                  && mountPoint.createDirectory()
+                  && run ({ "mount", "-o", "loop", path, mountPoint.getFullPathName() });
+
+        struct statvfs room
+        {
+        };
+        const auto filler = mountPoint.getChildFile ("filler");
+        filled = mounted && statvfs (mountPoint.getFullPathName().toRawUTF8(), &room) == 0
+                 && run ({ "fallocate", "-l",
+                           juce::String (static_cast<juce::int64> (room.f_bavail * room.f_frsize) - roomBytes),
+                           filler.getFullPathName() })
+                 && run ({ "sync" });
+    }
+
+    ~SmallBtrfs()
+    {
+        if (mounted)
+            std::ignore = run ({ "umount", mountPoint.getFullPathName() });
+    }
+
+    bool isReady() const { return filled; }
+
+private:
+    static bool run (const juce::StringArray& command)
+    {
+        juce::ChildProcess process;
+
+        if (! process.start (command, 0))
+            return false;
+
+        if (! process.waitForProcessToFinish (60000))
+        {
+            process.kill();
+            return false;
+        }
+
+        return process.getExitCode() == 0;
+    }
+
+    const juce::File mountPoint;
+    const juce::TemporaryFile image { ".img" };
+    bool mounted = false, filled = false;
+};
+#endif
 
 class Recorder : public testing::Test
 {
@@ -381,5 +438,26 @@ TEST_F (Recorder, ATakeCutShortByAFullDiskKeepsWhatWasWrittenAndSaysSo)
         EXPECT_TRUE (take.deleteFile());
         EXPECT_EQ (countTakes(), 0);
     }
+}
+
+// On btrfs a full disk refuses a write whole, and a block written again needs room for its copy.
+TEST_F (Recorder, ATakeOnAFullBtrfsKeepsWhatReachedTheDisk)
+{
+    const SmallBtrfs disk (libraryFile ("Recordings"), 200000);
+
+    if (! disk.isReady())
+        GTEST_SKIP() << "Only root can mount a small btrfs, where btrfs and its tools are installed.";
+
+    recorder.toggleRecording();
+    const auto played = instrument.play (36, 1.0);
+    ASSERT_TRUE (instrument.renderUntilSilent());
+
+    const auto take = awaitTake (0);
+    ASSERT_TRUE (take.existsAsFile());
+    auto [left, right] = readTake (take, instrument.sampleRate);
+    ASSERT_GT (left.size(), 10000u);
+    ASSERT_LT (left.size(), played.left.size());
+    EXPECT_LE (maxDifference (left, slice (played.left, 0, static_cast<int> (left.size()))), oneBit);
+    EXPECT_LE (maxDifference (right, slice (played.right, 0, static_cast<int> (right.size()))), oneBit);
 }
 #endif
