@@ -6,17 +6,16 @@
 #include "library/folders/SafePaths.h"
 #include "library/presets/PresetManager.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <thread>
 
 #if JUCE_WINDOWS
-    #include <cstdio>
-    #include <fcntl.h>
     #include <io.h>
     #include <sys/stat.h>
 #else
-    #include <cerrno>
-    #include <cstdio>
-    #include <fcntl.h>
     #include <unistd.h>
 #endif
 

@@ -388,8 +388,9 @@ TEST_F (Recorder, ATakeCutShortByAFullDiskKeepsWhatWasWrittenAndSaysSo)
     {
         SCOPED_TRACE (refusesWhole ? "the disk refuses a write whole" : "the disk writes what fits");
 
+        // Only the GNU C library lets the writes be failed.
         if (refusesWhole && ! FullDisk::works())
-            GTEST_SKIP() << "Only the GNU C library lets the writes be failed.";
+            continue;
 
         const auto ends = countEnds();
         recorder.toggleRecording();
