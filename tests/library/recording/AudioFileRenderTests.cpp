@@ -129,8 +129,10 @@ protected:
     juce::File awaitTake (int endsBefore)
     {
         EXPECT_TRUE (runMessageLoopUntil ([&] { return countEnds() > endsBefore; }, 10000)) << "no take ended";
-        return messages.types().back() == recordingWritten ? juce::File (messages.lastValue (recordingWritten))
-                                                           : juce::File();
+        const auto types = messages.types();
+        return ! types.empty() && types.back() == recordingWritten
+                   ? juce::File (messages.lastValue (recordingWritten).toString())
+                   : juce::File();
     }
 
     static int countTakes() { return libraryFile ("Recordings").getNumberOfChildFiles (juce::File::findFiles); }
