@@ -118,9 +118,12 @@ void VeldoAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSize
     }
 
     {
-        // However large the host's blocks, the callback renders them a chunk at a time, in buffers of this size.
+        // However large the host's blocks, the callback renders them a chunk at a time, in buffers of this size. The
+        // chunk is made through setSize, which counts its room as the callback's setSize does; the constructor counts
+        // less, and a chunk that grew back to its full size would then allocate.
         const juce::ScopedLock noBlock (getCallbackLock());
-        chunk.setSize (2, maxChunkSize, false, true, true);
+        chunk.setSize (2, 0);
+        chunk.setSize (2, maxChunkSize, false, true);
         analyserChunk.setSize (1, maxChunkSize, false, true, true);
     }
 

@@ -3,9 +3,26 @@
 #include "core/common/Notes.h"
 #include "core/engine/LevelManagerInterface.h"
 #include "library/folders/FileManager.h"
-#include "library/folders/SafeFiles.h"
 #include "library/folders/SafePaths.h"
 #include "library/presets/PresetManager.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <thread>
+
+#if JUCE_WINDOWS
+    #include <io.h>
+    #include <sys/stat.h>
+#else
+    #include <unistd.h>
+#endif
+
+#if JUCE_LINUX
+    #include <linux/fs.h>
+    #include <sys/ioctl.h>
+#endif
 
 namespace
 {
@@ -15,7 +32,12 @@ constexpr int bytesPerFrame = numChannels * bitsPerSample / 8;
 constexpr int fifoFrames = 32768;
 constexpr size_t streamBufferBytes = 32768;
 
-// Leaves room for the note and the time within the 255 bytes of a file name.
+// How soon the writer thread sees a sound start or end, and how long it rests while there is no take, in ms.
+constexpr int pollMilliseconds = 5;
+constexpr int idleMilliseconds = 100;
+constexpr int threadStopMilliseconds = 10000;
+
+// Leaves room for the note, the time and a number within the 255 bytes of a file name.
 constexpr size_t maxStemBytes = 200;
 
 /** Blanks, and whatever a file name cannot hold on some system, become dashes. */
@@ -31,101 +53,289 @@ juce::String toFileStem (const juce::String& presetName)
     return stem;
 }
 
-/** A disk that fills during a take leaves a header that counts more audio than the file holds. This makes it count
-    the whole frames that are there, in place, which needs no room on the disk, and returns their number; -1 when the
-    file has no header to mend. */
-juce::int64 keepWholeFrames (const juce::File& take)
+enum class Claim
 {
-    juce::int64 dataStart = 0, claimed = 0;
+    made,
+    taken, ///< Another file has that name.
+    failed
+};
 
+/** Creates the file only where there is none, so that two recorders armed in the same second never share one, and
+    keeps room at its start for the header, which is written last. A full btrfs writes a block again only where room
+    was kept for it. */
+Claim createNewFile (const juce::File& file, [[maybe_unused]] juce::int64 headerBytes)
+{
+#if JUCE_WINDOWS
+    const auto handle = _wopen (file.getFullPathName().toWideCharPointer(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                                _S_IREAD | _S_IWRITE);
+
+    if (handle >= 0)
+        return _close (handle) == 0 ? Claim::made : Claim::failed;
+#else
+    const auto handle = open (file.getFullPathName().toRawUTF8(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+
+    if (handle >= 0)
     {
-        juce::FileInputStream input (take);
-
-        if (! input.openedOk() || input.readInt() != (int) juce::ByteOrder::littleEndianInt ("RIFF"))
-            return -1;
-
-        input.setPosition (12);
-
-        while (! input.isExhausted())
+    #if JUCE_LINUX
+        // btrfs writes a block again into a copy, for which a full disk has no room, unless the file asks it not to
+        // while it is still empty. Elsewhere the room kept is enough, and where there is none the header takes its
+        // chances at the end.
+        if (int flags = 0; ioctl (handle, FS_IOC_GETFLAGS, &flags) == 0)
         {
-            const auto name = input.readInt();
-            const auto size = (juce::int64) (juce::uint32) input.readInt();
-
-            if (name == (int) juce::ByteOrder::littleEndianInt ("data"))
-            {
-                dataStart = input.getPosition();
-                claimed = size;
-                break;
-            }
-
-            input.setPosition (input.getPosition() + size + (size & 1));
+            flags |= FS_NOCOW_FL;
+            std::ignore = ioctl (handle, FS_IOC_SETFLAGS, &flags);
         }
+
+        std::ignore = fallocate (handle, 0, 0, static_cast<off_t> (headerBytes));
+    #endif
+        return close (handle) == 0 ? Claim::made : Claim::failed;
+    }
+#endif
+
+    return errno == EEXIST ? Claim::taken : Claim::failed;
+}
+
+/** Renames within one folder, never over another file. */
+Claim moveToNewName (const juce::File& source, const juce::File& target)
+{
+#if JUCE_WINDOWS
+    // The C library's rename on Windows refuses a target that exists.
+    if (_wrename (source.getFullPathName().toWideCharPointer(), target.getFullPathName().toWideCharPointer()) == 0)
+        return Claim::made;
+
+    return target.exists() ? Claim::taken : Claim::failed;
+#else
+    const auto* from = source.getFullPathName().toRawUTF8();
+    const auto* to = target.getFullPathName().toRawUTF8();
+
+    #if JUCE_LINUX
+    if (renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return Claim::made;
+
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno == EEXIST ? Claim::taken : Claim::failed;
+    #endif
+
+    // Where the file system cannot rename that way, a link fails on a name that is taken too.
+    if (link (from, to) == 0)
+        return unlink (from) == 0 ? Claim::made : Claim::failed;
+
+    return errno == EEXIST ? Claim::taken : Claim::failed;
+#endif
+}
+
+void putLittleEndian (juce::MemoryBlock& block, size_t offset, juce::int64 value)
+{
+    const auto field = juce::ByteOrder::swapIfBigEndian (static_cast<juce::uint32> (value));
+    block.copyFrom (&field, static_cast<int> (offset), sizeof (field));
+}
+
+/** Whether the header of an empty take ends with its data chunk, which is where the audio goes. */
+bool endsWithDataChunk (const juce::MemoryBlock& header)
+{
+    const auto size = header.getSize();
+    const auto* bytes = static_cast<const char*> (header.getData());
+    return size > 12 && std::memcmp (bytes + size - 8, "data", 4) == 0;
+}
+
+/** The take's file as the WAV writer sees it, but with the header left out: a stream that has failed on a full disk
+    refuses the header and yet lets zeros through to its start. The header is written once the stream is gone. */
+class AudioOnlyStream : public juce::OutputStream
+{
+public:
+    AudioOnlyStream (std::unique_ptr<juce::FileOutputStream> stream, juce::int64 audioStart)
+        : file (std::move (stream)), dataStart (audioStart)
+    {
     }
 
+    void flush() override { file->flush(); }
+    juce::int64 getPosition() override { return position; }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        position = newPosition;
+        return true;
+    }
+
+    bool write (const void* data, size_t numBytes) override
+    {
+        const auto skipped =
+            static_cast<size_t> (std::clamp<juce::int64> (dataStart - position, 0, (juce::int64) numBytes));
+        const auto audioStart = position + static_cast<juce::int64> (skipped);
+        auto written = true;
+
+        if (skipped < numBytes)
+            written = (file->getPosition() == audioStart || file->setPosition (audioStart))
+                      && file->write (static_cast<const char*> (data) + skipped, numBytes - skipped);
+
+        if (written)
+            position += static_cast<juce::int64> (numBytes);
+
+        return written;
+    }
+
+private:
+    const std::unique_ptr<juce::FileOutputStream> file;
+    const juce::int64 dataStart;
+    juce::int64 position = 0;
+};
+
+/** Gives the take the header that counts the whole frames which reached the disk, up to those that were written, and
+    cuts off a frame that is there in part. It goes through a handle of its own, into the room kept for it.
+
+    Returns the number of frames kept; -1 when the file cannot be mended. */
+juce::int64 mendTake (const juce::File& take, const juce::MemoryBlock& emptyHeader, juce::int64 framesWritten)
+{
+    const auto dataStart = static_cast<juce::int64> (emptyHeader.getSize());
     const auto length = take.getSize();
+    const auto kept = std::min (std::max<juce::int64> (length - dataStart, 0) / bytesPerFrame, framesWritten);
+    const auto end = dataStart + kept * bytesPerFrame;
 
-    if (dataStart == 0 || length < dataStart)
-        return -1;
-
-    const auto kept = std::min (claimed, length - dataStart) / bytesPerFrame * bytesPerFrame;
-
-    if (kept == claimed && length == dataStart + kept)
-        return kept / bytesPerFrame;
+    auto header = emptyHeader;
+    putLittleEndian (header, 4, end - 8);
+    putLittleEndian (header, header.getSize() - 4, kept * bytesPerFrame);
 
     juce::FileOutputStream output (take);
-    const auto mended = output.openedOk() && output.setPosition (dataStart + kept) && output.truncate().wasOk()
-                        && output.setPosition (4) && output.writeInt ((int) (dataStart + kept - 8))
-                        && output.setPosition (dataStart - 4) && output.writeInt ((int) kept);
+
+    if (! output.openedOk() || ! output.setPosition (end) || output.truncate().failed() || ! output.setPosition (0)
+        || ! output.write (header.getData(), header.getSize()))
+        return -1;
+
     output.flush();
-    return mended && output.getStatus().wasOk() ? kept / bytesPerFrame : -1;
+    return output.getStatus().wasOk() ? kept : -1;
 }
+
+/** While it lives, a take that the audio thread has found is not deleted. */
+struct AudioVisit
+{
+    explicit AudioVisit (std::atomic<bool>& inside) : flag (inside) { flag = true; }
+    ~AudioVisit() { flag = false; }
+
+    std::atomic<bool>& flag;
+};
 } // namespace
+
+/** One arming of the recorder, from its file to its end. */
+struct OMB_AudioFileRender::Take
+{
+    enum class Phase
+    {
+        armed,
+        recording,
+        ended
+    };
+
+    /** A dropped take takes its file with it. */
+    ~Take()
+    {
+        wav.reset();
+
+        if (dropped)
+            file.deleteFile();
+    }
+
+    juce::File file;                              ///< Its first name, then its final one.
+    std::unique_ptr<juce::AudioFormatWriter> wav; ///< Owns the file's stream.
+    juce::MemoryBlock emptyHeader;                ///< The audio follows it.
+    bool hasFile = false;
+
+    // Filled by the audio thread, emptied by the writer thread. Only the audio thread moves the phase on.
+    juce::AbstractFifo fifo { fifoFrames };
+    juce::AudioBuffer<float> frames { numChannels, fifoFrames };
+    std::atomic<Phase> phase { Phase::armed };
+    std::atomic<int> note { -1 }, soundsWithoutFile { 0 };
+
+    // The thread that has claimed it.
+    juce::int64 framesWritten = 0;
+    bool writeFailed = false;
+    std::unique_ptr<OMB_Message> ending; ///< What its end says, if anything.
+
+    // Under the lock.
+    bool claimed = false, dropped = false, complete = false;
+    bool saidArmed = false, saidEnd = false;
+    int startsSaid = 0;
+};
 
 OMB_AudioFileRender::OMB_AudioFileRender (OMB_LevelManagerInterface& engine, OMB_PresetManager& presets)
     : presetManager (presets), engineMessages (engine, *this, Delivery::synchronous)
 {
+    writerThread.addTimeSliceClient (this);
     writerThread.startThread();
 }
 
-OMB_AudioFileRender::~OMB_AudioFileRender() = default;
+OMB_AudioFileRender::~OMB_AudioFileRender()
+{
+    writerThread.removeTimeSliceClient (this);
+    writerThread.stopThread (threadStopMilliseconds);
+
+    for (auto& take : takes)
+    {
+        if (take->dropped || take->complete || ! take->hasFile)
+            continue;
+
+        // A file that never heard a sound goes; one that did keeps what it holds.
+        if (take->phase == Take::Phase::armed)
+            take->dropped = true;
+        else
+            drainAndComplete (*take, true);
+    }
+}
 
 void OMB_AudioFileRender::toggleRecording()
 {
-    if (armed.exchange (false))
+    Takes done;
+
+    if (auto* armed = live.exchange (nullptr))
     {
-        dropTake();
-        return;
+        waitForAudioThread();
+        writing = false;
+
+        const juce::ScopedLock scope (takeLock);
+        armed->dropped = true;
+        announce (done);
+    }
+    else
+    {
+        auto take = openTake (presetManager.getCurrentPreset().name);
+
+        const juce::ScopedLock scope (takeLock);
+        live = take.get();
+        takes.push_back (std::move (take));
+        announce (done);
     }
 
-    prepareFileName (presetManager.getCurrentPreset().name);
-
-    // Posted first, so that the start of a take cannot overtake it.
-    postMessage (OMB_Message (MessageType::recordingArmed), PostMode::asynchronous);
-    armed = true;
+    writerThread.moveToFrontOfQueue (this);
 }
 
 void OMB_AudioFileRender::cancel()
 {
-    armed = false;
-    dropTake();
-
+    Takes done;
     juce::File last;
+    live = nullptr;
+    waitForAudioThread();
+    writing = false;
 
     {
         const juce::ScopedLock scope (takeLock);
-        last = std::exchange (finalFile, {});
+
+        // A take whose arming was announced announces its end; without one, the clearing is announced here.
+        auto announced = false;
+
+        for (auto& take : takes)
+        {
+            announced = announced || (take->saidArmed && ! take->saidEnd);
+            take->dropped = true;
+        }
+
+        announce (done);
+
+        if (! announced)
+            postMessage (OMB_Message (MessageType::recordingDisarmed), PostMode::asynchronous);
+
+        last = std::exchange (lastWritten, {});
     }
 
     last.deleteFile();
-}
-
-void OMB_AudioFileRender::prepareFileName (const juce::String& presetName)
-{
-    const auto stamp = juce::Time::getCurrentTime().formatted ("%Y-%m-%d %H-%M-%S");
-    const auto folder = OMB_FileManager::getInstance()->getRecordingsFolder();
-
-    const juce::ScopedLock scope (takeLock);
-    recordingFile = omb::resolveInside (folder, toFileStem (presetName) + " (" + stamp + ").wav");
 }
 
 void OMB_AudioFileRender::writeBlock (const juce::AudioBuffer<float>& chunk)
@@ -133,129 +343,255 @@ void OMB_AudioFileRender::writeBlock (const juce::AudioBuffer<float>& chunk)
     if (! writing || chunk.getNumChannels() == 0)
         return;
 
-    // Whoever else holds the lock is throwing the take away.
-    const juce::ScopedTryLock scope (takeLock);
-    const float* const channels[numChannels] { chunk.getReadPointer (0),
-                                               chunk.getReadPointer (chunk.getNumChannels() > 1 ? 1 : 0) };
+    const AudioVisit visit (audioInside);
+    auto* take = live.load();
+    const auto numFrames = chunk.getNumSamples();
 
-    if (scope.isLocked() && writer != nullptr && writer->write (channels, chunk.getNumSamples()))
-        numFramesWritten += chunk.getNumSamples();
+    // A chunk that finds no room is dropped whole, so that the take never waits.
+    if (take == nullptr || take->phase != Take::Phase::recording || take->fifo.getFreeSpace() < numFrames)
+        return;
+
+    const auto scope = take->fifo.write (numFrames);
+
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        const auto* source = chunk.getReadPointer (std::min (channel, chunk.getNumChannels() - 1));
+        take->frames.copyFrom (channel, scope.startIndex1, source, scope.blockSize1);
+        take->frames.copyFrom (channel, scope.startIndex2, source + scope.blockSize1, scope.blockSize2);
+    }
 }
 
 void OMB_AudioFileRender::onMessage (const OMB_Message& message)
 {
-    if (! armed)
+    const AudioVisit visit (audioInside);
+    auto* take = live.load();
+
+    if (take == nullptr)
         return;
 
     if (message.type == MessageType::soundStarted)
     {
-        const juce::ScopedLock scope (takeLock);
-
-        if (armed)
-            startTake (message.values[0]);
+        // Without a file the recorder stays armed for the next sound.
+        if (! take->hasFile)
+        {
+            ++take->soundsWithoutFile;
+        }
+        else if (take->phase == Take::Phase::armed)
+        {
+            take->note = static_cast<int> (message.values[0]);
+            take->phase = Take::Phase::recording;
+            writing = true;
+        }
     }
-    else if (message.type == MessageType::soundStopped && writing)
+    else if (message.type == MessageType::soundStopped && take->phase == Take::Phase::recording)
     {
-        finishTake();
+        writing = false;
+
+        // Unless a click has just taken it, the take is the writer thread's from here on.
+        if (live.compare_exchange_strong (take, nullptr))
+            take->phase = Take::Phase::ended;
     }
 }
 
-void OMB_AudioFileRender::startTake (int note)
+int OMB_AudioFileRender::useTimeSlice()
 {
-    openWriter (recordingFile);
-    noteNumber = note;
-    postMessage (OMB_Message (MessageType::recordingStarted), PostMode::asynchronous);
-}
-
-void OMB_AudioFileRender::finishTake()
-{
-    std::unique_ptr<Writer> finished;
-    juce::File take;
+    Takes done;
+    Take* work = nullptr;
 
     {
         const juce::ScopedLock scope (takeLock);
 
-        if (! armed || writer == nullptr)
-            return;
+        for (auto& take : takes)
+            if (! take->claimed && ! take->dropped && ! take->complete && take->hasFile
+                && (take->fifo.getNumReady() > 0 || take->phase == Take::Phase::ended))
+            {
+                work = take.get();
+                work->claimed = true;
+                break;
+            }
 
-        finished = takeWriter();
-        armed = false;
-        finishing = true;
-        take = recordingFile;
+        if (work == nullptr)
+        {
+            announce (done);
+            return takes.empty() ? idleMilliseconds : pollMilliseconds;
+        }
     }
 
-    finished.reset();
-    const auto framesKept = keepWholeFrames (take);
+    const auto completed = drainAndComplete (*work, false);
+
     const juce::ScopedLock scope (takeLock);
-    finishing = false;
+    work->claimed = false;
+    work->complete = completed;
+    announce (done);
+    return 0;
+}
+
+std::unique_ptr<OMB_AudioFileRender::Take> OMB_AudioFileRender::openTake (const juce::String& presetName) const
+{
+    auto take = std::make_unique<Take>();
+    const auto rate = static_cast<double> (sampleRate.get());
+    juce::WavAudioFormat format;
+
+    // The header of a take with nothing in it shows where the audio starts, and is mended at the end.
+    {
+        auto header = std::make_unique<juce::MemoryOutputStream> (take->emptyHeader, false);
+
+        if (const std::unique_ptr<juce::AudioFormatWriter> empty (
+                format.createWriterFor (header.get(), rate, numChannels, bitsPerSample, {}, 0));
+            empty != nullptr)
+            std::ignore = header.release();
+    }
+
+    if (! endsWithDataChunk (take->emptyHeader))
+        return take;
+
+    const auto dataStart = static_cast<juce::int64> (take->emptyHeader.getSize());
+    const auto folder = OMB_FileManager::getInstance()->getRecordingsFolder();
+    const auto stamp = juce::Time::getCurrentTime().formatted ("%Y-%m-%d %H-%M-%S");
+    auto claim = Claim::failed;
+
+    take->file = omb::resolveInside (folder, omb::findFreeName (toFileStem (presetName) + " (" + stamp + ").wav",
+                                                                [&] (const juce::String& name)
+                                                                {
+                                                                    claim = createNewFile (
+                                                                        omb::resolveInside (folder, name), dataStart);
+                                                                    return claim != Claim::taken;
+                                                                }));
+
+    // A take without a file of its own must never delete one.
+    if (claim != Claim::made)
+    {
+        take->file = juce::File();
+        return take;
+    }
+
+    if (auto file = std::make_unique<juce::FileOutputStream> (take->file, streamBufferBytes); file->openedOk())
+    {
+        auto stream = std::make_unique<AudioOnlyStream> (std::move (file), dataStart);
+
+        if (auto* wav = format.createWriterFor (stream.get(), rate, numChannels, bitsPerSample, {}, 0))
+        {
+            // The writer owns its stream.
+            std::ignore = stream.release();
+            take->wav.reset (wav);
+            take->hasFile = true;
+            return take;
+        }
+    }
+
+    take->file.deleteFile();
+    take->file = juce::File();
+    return take;
+}
+
+bool OMB_AudioFileRender::drainAndComplete (Take& take, bool closing)
+{
+    if (const auto scope = take.fifo.read (take.fifo.getNumReady()); ! take.writeFailed)
+    {
+        for (const auto& [start, size] :
+             { std::pair { scope.startIndex1, scope.blockSize1 }, std::pair { scope.startIndex2, scope.blockSize2 } })
+        {
+            const float* channels[] { take.frames.getReadPointer (0, start), take.frames.getReadPointer (1, start) };
+
+            if (size > 0 && ! take.writeFailed)
+            {
+                take.writeFailed = ! take.wav->writeFromFloatArrays (channels, numChannels, size);
+                take.framesWritten += size;
+            }
+        }
+    }
+
+    // A take that is still sounding when the recorder goes is kept under its first name.
+    const auto ended = take.phase == Take::Phase::ended;
+
+    if ((! ended && ! closing) || take.fifo.getNumReady() > 0)
+        return false;
+
+    take.wav.reset();
+    const auto framesKept = mendTake (take.file, take.emptyHeader, take.framesWritten);
 
     // The writer keeps a full disk to itself: the take is cut short where the disk filled.
-    const auto diskFilled = framesKept < numFramesWritten;
-
-    // A take cleared meanwhile has been announced as dropped already.
-    if (std::exchange (dropFinished, false))
-    {
-        take.deleteFile();
-        return;
-    }
+    const auto diskFilled = take.writeFailed || framesKept < take.framesWritten;
 
     if (framesKept < 0)
     {
-        take.deleteFile();
-        postMessage (OMB_Message (MessageType::recordingDisarmed, diskFilled), PostMode::asynchronous);
-        return;
+        take.file.deleteFile();
+        take.ending = std::make_unique<OMB_Message> (MessageType::recordingDisarmed, diskFilled);
+        return true;
     }
 
-    finalFile = take.getSiblingFile (getNoteNameWithOctave (noteNumber) + "-" + take.getFileName());
+    if (! ended)
+        return true;
 
-    if (omb::moveFile (take, finalFile))
-        postMessage (OMB_Message (MessageType::recordingWritten, finalFile.getFullPathName(), diskFilled),
-                     PostMode::asynchronous);
-}
+    auto moved = Claim::failed;
+    const auto finalName = omb::findFreeName (getNoteNameWithOctave (take.note) + "-" + take.file.getFileName(),
+                                              [&] (const juce::String& name)
+                                              {
+                                                  moved = moveToNewName (take.file, take.file.getSiblingFile (name));
+                                                  return moved != Claim::taken;
+                                              });
 
-void OMB_AudioFileRender::dropTake()
-{
-    std::unique_ptr<Writer> dropped;
-    juce::File take;
-
+    // A take that cannot be moved stays under its first name, and says nothing.
+    if (moved == Claim::made)
     {
-        const juce::ScopedLock scope (takeLock);
-        dropped = takeWriter();
-
-        // A take that the audio thread is completing is deleted there, once it is complete.
-        if (finishing)
-            dropFinished = true;
-        else
-            take = recordingFile;
+        take.file = take.file.getSiblingFile (finalName);
+        take.ending =
+            std::make_unique<OMB_Message> (MessageType::recordingWritten, take.file.getFullPathName(), diskFilled);
     }
 
-    dropped.reset();
-    take.deleteFile();
-    postMessage (OMB_Message (MessageType::recordingDisarmed), PostMode::asynchronous);
+    return true;
 }
 
-void OMB_AudioFileRender::openWriter (const juce::File& file)
+void OMB_AudioFileRender::announce (Takes& done)
 {
-    // The last take ended with its sound, so nothing is left to write here.
-    takeWriter().reset();
-    auto stream = file.deleteFile() ? file.createOutputStream (streamBufferBytes) : nullptr;
+    const auto post = [this] (const OMB_Message& message) { postMessage (message, PostMode::asynchronous); };
 
-    if (stream == nullptr)
-        return;
-
-    if (auto* wav =
-            juce::WavAudioFormat().createWriterFor (stream.get(), sampleRate, numChannels, bitsPerSample, {}, 0))
+    for (auto position = takes.begin(); position != takes.end();)
     {
-        // Each of the three owns the one before it.
-        std::ignore = stream.release();
-        writer = std::make_unique<Writer> (wav, writerThread, fifoFrames);
-        numFramesWritten = 0;
-        writing = true;
+        auto& take = **position;
+
+        // One that was dropped before its arming was told says nothing at all.
+        const auto heard = ! take.dropped || take.saidArmed;
+
+        if (heard)
+        {
+            if (! std::exchange (take.saidArmed, true))
+                post (OMB_Message (MessageType::recordingArmed));
+
+            const auto starts = take.soundsWithoutFile + (take.phase != Take::Phase::armed ? 1 : 0);
+
+            for (; take.startsSaid < starts; ++take.startsSaid)
+                post (OMB_Message (MessageType::recordingStarted));
+        }
+
+        // What later takes say waits for the end of this one.
+        if (! take.dropped && ! take.complete)
+            return;
+
+        if (heard && ! std::exchange (take.saidEnd, true))
+        {
+            if (take.dropped)
+                post (OMB_Message (MessageType::recordingDisarmed));
+            else if (take.ending != nullptr)
+                post (*take.ending);
+
+            if (! take.dropped && take.ending != nullptr && take.ending->type == MessageType::recordingWritten)
+                lastWritten = take.file;
+        }
+
+        if (take.claimed)
+        {
+            ++position;
+            continue;
+        }
+
+        done.push_back (std::move (*position));
+        position = takes.erase (position);
     }
 }
 
-std::unique_ptr<OMB_AudioFileRender::Writer> OMB_AudioFileRender::takeWriter()
+void OMB_AudioFileRender::waitForAudioThread() const
 {
-    writing = false;
-    return std::move (writer);
+    while (audioInside)
+        std::this_thread::yield();
 }

@@ -13,8 +13,8 @@
 
 namespace
 {
-/** Counts the edges at which the callback may allocate: a sound starting or stopping, which also opens or closes a
-    take. Called on the audio thread, and allocates nothing. */
+/** Counts a sound's starts and ends, where a take starts and ends too. Called on the audio thread, and allocates
+    nothing. */
 struct SoundEdges : OMB_MessageListener
 {
     void onMessage (const OMB_Message& message) override
@@ -36,11 +36,32 @@ float automatedValue (int parameter, int block)
 
 struct HeapUse
 {
-    int quietBlocks = 0, firstBlock = -1, calls = 0;
+    int edgeBlocks = 0, firstBlock = -1, calls = 0;
 };
 
+/** Whether a record control that follows these messages only ever shows a state that the recorder was in: armed
+    before recording, recording before written, and idle again once disarmed. */
+bool followsTakes (const std::vector<MessageType>& types)
+{
+    auto state = MessageType::recordingDisarmed;
+
+    for (const auto type : types)
+    {
+        if ((type == MessageType::recordingArmed && state != MessageType::recordingDisarmed
+             && state != MessageType::recordingWritten)
+            || (type == MessageType::recordingStarted && state != MessageType::recordingArmed
+                && state != MessageType::recordingStarted)
+            || (type == MessageType::recordingWritten && state != MessageType::recordingStarted))
+            return false;
+
+        state = type;
+    }
+
+    return true;
+}
+
 /** Plays legato steps, each of which retriggers or glides, strikes the held note again, bends, and moves every
-    parameter as a host's wrapper does on the audio thread. Blocks in which a sound starts or stops are not counted. */
+    parameter as a host's wrapper does on the audio thread, and rests now and then. */
 HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int numBlocks)
 {
     constexpr int blockSize = 256;
@@ -54,7 +75,15 @@ HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int 
     {
         midi.clear();
 
-        if (block % 6 == 0)
+        // Now and then a rest, in which the sound ends.
+        if (block % 200 == 150)
+        {
+            midi.addEvent (juce::MidiMessage::noteOff (1, note), 0);
+        }
+        else if (block % 200 > 150)
+        {
+        }
+        else if (block % 6 == 0)
         {
             const auto next = 30 + (note * 7 + 5) % 40;
             midi.addEvent (juce::MidiMessage::noteOn (1, next, static_cast<juce::uint8> (60 + block % 60)), 17);
@@ -87,12 +116,10 @@ HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int 
         }
 
         if (edges.count != edgesBefore)
-            continue;
-
-        ++use.quietBlocks;
+            ++use.edgeBlocks;
 
         if (calls > 0 && use.firstBlock < 0)
-            use = { use.quietBlocks, block, calls };
+            use = { use.edgeBlocks, block, calls };
     }
 
     return use;
@@ -146,16 +173,21 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
         HeapUse use;
         TestThread audio ([&] { use = playAndAutomate (processor, edges, numBlocks); });
 
-        // Every so often the user disarms the take, arms again, or clears it, whatever the notes are doing.
-        int turn = 0;
+        // Once the first take has been written, every so often the user disarms the take, arms again, or clears it,
+        // whatever the notes are doing.
+        int turn = 0, disarms = 0, clears = 0;
         const auto finished = runMessageLoopUntil (
             [&]
             {
-                if (withEditorAndTake && ++turn % 20 == 0)
+                if (withEditorAndTake && takes.count (MessageType::recordingWritten) > 0 && ++turn % 20 == 0)
                 {
                     if (turn % 60 == 0)
+                    {
                         recorder.cancel();
+                        ++clears;
+                    }
 
+                    disarms += recorder.isArmed() ? 1 : 0;
                     recorder.toggleRecording();
                 }
 
@@ -164,11 +196,29 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
 
         audio.join();
         ASSERT_TRUE (finished);
+
+        // What the control shows at last is what the recorder is, once the writer thread has done its part.
+        const auto showsRecorder = [&]
+        {
+            const auto types = takes.types();
+            const auto shownArmed =
+                ! types.empty()
+                && (types.back() == MessageType::recordingArmed || types.back() == MessageType::recordingStarted);
+            return shownArmed == recorder.isArmed();
+        };
+
+        EXPECT_TRUE (runMessageLoopUntil (showsRecorder, 10000));
         dispatchPendingMessages();
 
         EXPECT_EQ (use.firstBlock, -1) << use.calls << " calls to the heap in block " << use.firstBlock;
-        EXPECT_GT (use.quietBlocks, numBlocks * 9 / 10);
-        EXPECT_EQ (withEditorAndTake, takes.count (MessageType::recordingDisarmed) > 2);
+        EXPECT_GE (use.edgeBlocks, 4) << "sounds start and end, and so do takes";
+        EXPECT_TRUE (followsTakes (takes.types()));
+
+        // Each clearing is announced once, and so is each disarming of a take whose arming was.
+        const auto announced = takes.count (MessageType::recordingDisarmed);
+        EXPECT_EQ (withEditorAndTake, clears > 0 && takes.count (MessageType::recordingWritten) > 0);
+        EXPECT_GE (announced, clears);
+        EXPECT_LE (announced, clears + disarms);
     }
 }
 

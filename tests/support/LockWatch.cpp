@@ -1,5 +1,7 @@
 #include "tests/support/LockWatch.h"
 
+#include "tests/support/DiskFaults.h"
+
 #include <algorithm>
 #include <array>
 
@@ -166,6 +168,9 @@ extern "C"
 
     ssize_t write (int file, const void* data, size_t size)
     {
+        if (diskFaults::refusesWrite (file, size))
+            return -1;
+
         struct stat status;
 
         if (current.watches > 0 && fstat (file, &status) == 0 && S_ISREG (status.st_mode))

@@ -1,5 +1,6 @@
 #include "library/presets/WrappedXml.h"
 #include "library/recording/AudioFileRender.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/Instrument.h"
 #include "tests/support/LockWatch.h"
 #include "tests/support/MessageLoop.h"
@@ -8,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <thread>
 
 #if JUCE_LINUX
     #include <csignal>
     #include <sys/resource.h>
+    #include <sys/statvfs.h>
+    #include <unistd.h>
 #endif
 
 namespace
@@ -37,6 +41,61 @@ std::array<Signal, 2> readTake (const juce::File& file, double sampleRate)
     return sides;
 }
 
+#if JUCE_LINUX
+/** A small btrfs over a folder for as long as it lives, with about that much room left in it. Only root may mount
+    one, and only where btrfs and its tools are installed. */
+class SmallBtrfs
+{
+public:
+    SmallBtrfs (const juce::File& folder, juce::int64 roomBytes) : mountPoint (folder)
+    {
+        const auto path = image.getFile().getFullPathName();
+        mounted = geteuid() == 0 && run ({ "truncate", "-s", "300M", path }) && run ({ "mkfs.btrfs", "-q", path })
+                  && mountPoint.createDirectory()
+                  && run ({ "mount", "-o", "loop", path, mountPoint.getFullPathName() });
+
+        struct statvfs room
+        {
+        };
+        const auto filler = mountPoint.getChildFile ("filler");
+        filled = mounted && statvfs (mountPoint.getFullPathName().toRawUTF8(), &room) == 0
+                 && run ({ "fallocate", "-l",
+                           juce::String (static_cast<juce::int64> (room.f_bavail * room.f_frsize) - roomBytes),
+                           filler.getFullPathName() })
+                 && run ({ "sync" });
+    }
+
+    ~SmallBtrfs()
+    {
+        if (mounted)
+            std::ignore = run ({ "umount", mountPoint.getFullPathName() });
+    }
+
+    bool isReady() const { return filled; }
+
+private:
+    static bool run (const juce::StringArray& command)
+    {
+        juce::ChildProcess process;
+
+        if (! process.start (command, 0))
+            return false;
+
+        if (! process.waitForProcessToFinish (60000))
+        {
+            process.kill();
+            return false;
+        }
+
+        return process.getExitCode() == 0;
+    }
+
+    const juce::File mountPoint;
+    const juce::TemporaryFile image { ".img" };
+    bool mounted = false, filled = false;
+};
+#endif
+
 class Recorder : public testing::Test
 {
 protected:
@@ -55,20 +114,34 @@ protected:
     juce::File recordOneChunk (int note, Signal mono = Signal (64))
     {
         float* const channels[] { mono.data() };
+        const auto ends = countEnds();
         recorder.toggleRecording();
         announce (soundStarted, note);
         recorder.writeBlock (juce::AudioBuffer<float> (channels, 1, static_cast<int> (mono.size())));
         announce (soundStopped);
-        return lastTake();
+        return awaitTake (ends);
     }
 
-    juce::File lastTake()
+    int countEnds() const { return messages.count (recordingWritten) + messages.count (recordingDisarmed); }
+
+    /** The file that the next take to end was written to, once the writer thread has completed it; none when it
+        ended without one. */
+    juce::File awaitTake (int endsBefore)
     {
-        dispatchPendingMessages();
-        return messages.lastValue (recordingWritten).toString();
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return countEnds() > endsBefore; }, 10000)) << "no take ended";
+        const auto types = messages.types();
+        return ! types.empty() && types.back() == recordingWritten
+                   ? juce::File (messages.lastValue (recordingWritten).toString())
+                   : juce::File();
     }
 
     static int countTakes() { return libraryFile ("Recordings").getNumberOfChildFiles (juce::File::findFiles); }
+
+    /** A dropped take may still be in the writer thread's hands for a moment. */
+    static bool awaitTakes (int count)
+    {
+        return runMessageLoopUntil ([count] { return countTakes() == count; }, 10000);
+    }
 
     Instrument instrument;
     OMB_AudioFileRender& recorder = instrument.processor.getAudioFileRender();
@@ -87,7 +160,7 @@ TEST_F (Recorder, ATakeEqualsTheRenderedSoundFromItsStartToItsSilence)
 
     const auto played = instrument.play (60, 0.2, 0.2);
 
-    auto [left, right] = readTake (lastTake(), instrument.sampleRate);
+    auto [left, right] = readTake (awaitTake (0), instrument.sampleRate);
     EXPECT_EQ (messages.types(), (std::vector { recordingArmed, recordingStarted, recordingWritten }));
     EXPECT_FALSE (recorder.isArmed());
     ASSERT_LT (left.size(), played.left.size());
@@ -152,13 +225,74 @@ TEST_F (Recorder, DisarmingDropsATakeUnderWayAndClearingDropsTheLastOneToo)
         announce (soundStarted, 41);
     }
 
+    EXPECT_TRUE (awaitTakes (0));
     dispatchPendingMessages();
-    EXPECT_EQ (countTakes(), 0);
     EXPECT_EQ (messages.count (recordingDisarmed), 2);
     EXPECT_EQ (messages.count (recordingWritten), 1);
 }
 
-TEST_F (Recorder, WritesADisarmedOrClearedTakeToDiskHoldingNoLockThatASoundStartingWaitsFor)
+TEST_F (Recorder, ClearingATakeWhileItIsCompletedDropsItAndSaysSoOnce)
+{
+    if (! SlowDisk::works())
+        GTEST_SKIP() << "Only the GNU C library lets the writes be slowed.";
+
+    recorder.toggleRecording();
+    instrument.noteOn (36);
+    instrument.renderSeconds (0.2);
+
+    // Each write takes a while, so the take is still being completed when the clearing comes.
+    const SlowDisk slow (50);
+    std::atomic<bool> silent { false };
+    std::thread audio (
+        [&]
+        {
+            instrument.noteOff (36);
+            silent = instrument.renderUntilSilent();
+        });
+
+    const auto ended = runMessageLoopUntil ([&] { return ! recorder.isArmed(); }, 10000);
+    recorder.cancel();
+    audio.join();
+    ASSERT_TRUE (ended && silent);
+
+    EXPECT_TRUE (awaitTakes (0));
+    dispatchPendingMessages();
+    EXPECT_EQ (messages.types(), (std::vector { recordingArmed, recordingStarted, recordingDisarmed }));
+}
+
+TEST_F (Recorder, NeverReplacesAnotherFile)
+{
+    namePreset ("Deep Bass");
+    const auto recordings = libraryFile ("Recordings");
+    ASSERT_TRUE (recordings.createDirectory());
+
+    // Others' takes of this preset, armed in this second or the next two, and of its note under the names that follow.
+    const auto now = juce::Time::getCurrentTime();
+    juce::Array<juce::File> others;
+
+    for (int second = 0; second < 3; ++second)
+    {
+        const auto stem = "deep-bass (" + (now + juce::RelativeTime::seconds (second)).formatted ("%Y-%m-%d %H-%M-%S");
+        others.add (recordings.getChildFile (stem + ").wav"));
+        others.add (recordings.getChildFile ("C3-" + stem + ") (2).wav"));
+    }
+
+    for (const auto& other : others)
+        ASSERT_TRUE (other.replaceWithText (other.getFileName()));
+
+    const auto take = recordOneChunk (48);
+    EXPECT_TRUE (std::regex_match (take.getFileName().toStdString(),
+                                   std::regex (R"(C3-deep-bass \(\d{4}-\d\d-\d\d \d\d-\d\d-\d\d\) \(2\) \(2\)\.wav)")))
+        << take.getFileName();
+    EXPECT_EQ (readTake (take, instrument.sampleRate)[0].size(), 64u);
+
+    for (const auto& other : others)
+        EXPECT_EQ (other.loadFileAsString(), other.getFileName());
+
+    EXPECT_EQ (countTakes(), others.size() + 1);
+}
+
+TEST_F (Recorder, TheAudioThreadWaitsForNoLockAndWritesNoFileFromATakesStartToItsEnd)
 {
     if (! LockWatch::works())
         GTEST_SKIP() << "Only the GNU C library lets the mutexes be watched.";
@@ -167,85 +301,166 @@ TEST_F (Recorder, WritesADisarmedOrClearedTakeToDiskHoldingNoLockThatASoundStart
     float* const channels[] { chunk.data() };
     const juce::AudioBuffer<float> block (channels, 1, static_cast<int> (chunk.size()));
 
-    for (const auto cancel : { false, true })
+    // A sound's edges, without the recorder: what the engine's own messages wait for.
+    std::vector<const void*> engineLocks;
+
     {
-        SCOPED_TRACE (cancel ? "cleared" : "disarmed");
-        recorder.toggleRecording();
-        std::vector<const void*> edgeLocks, heldWhileWriting;
-        int writes = 0;
-
-        {
-            const LockWatch watch;
-            announce (soundStarted, 40);
-            edgeLocks = watch.waitedFor();
-        }
-
-        for (int count = 0; count < 8; ++count)
-            recorder.writeBlock (block);
-
-        // What is left of the take reaches the disk here, on the message thread.
-        {
-            const LockWatch watch;
-
-            if (cancel)
-                recorder.cancel();
-            else
-                recorder.toggleRecording();
-
-            heldWhileWriting = watch.heldWhileWriting();
-            writes = watch.writes();
-        }
-
+        const LockWatch watch;
+        announce (soundStarted, 40);
         announce (soundStopped);
-        EXPECT_FALSE (edgeLocks.empty());
-        EXPECT_GT (writes, 0);
-
-        for (const auto* mutex : heldWhileWriting)
-            EXPECT_EQ (std::count (edgeLocks.begin(), edgeLocks.end(), mutex), 0)
-                << "a sound starting waits for a lock that is held while the take is written";
+        engineLocks = watch.waitedFor();
     }
 
+    enum class Ending
+    {
+        silence,
+        disarming,
+        clearing
+    };
+
+    for (const auto ending : { Ending::silence, Ending::disarming, Ending::clearing })
+    {
+        SCOPED_TRACE (static_cast<int> (ending));
+        recorder.toggleRecording();
+        std::vector<const void*> waited;
+        int writes = 0;
+
+        const auto playAudio = [&] (const std::function<void()>& audioWork)
+        {
+            const LockWatch watch;
+            audioWork();
+            const auto seen = watch.waitedFor();
+            waited.insert (waited.end(), seen.begin(), seen.end());
+            writes += watch.writes();
+        };
+
+        playAudio ([&] { announce (soundStarted, 40); });
+
+        for (int count = 0; count < 8; ++count)
+            playAudio ([&] { recorder.writeBlock (block); });
+
+        if (ending == Ending::disarming)
+            recorder.toggleRecording();
+        else if (ending == Ending::clearing)
+            recorder.cancel();
+
+        playAudio ([&] { recorder.writeBlock (block); });
+        playAudio ([&] { announce (soundStopped); });
+
+        EXPECT_EQ (writes, 0);
+
+        if (ending == Ending::silence)
+        {
+            EXPECT_TRUE (awaitTake (0).existsAsFile());
+        }
+
+        for (const auto* mutex : waited)
+            EXPECT_NE (std::count (engineLocks.begin(), engineLocks.end(), mutex), 0)
+                << "the audio thread waits for a lock of the recorder's";
+    }
+
+    EXPECT_TRUE (awaitTakes (0));
     dispatchPendingMessages();
-    EXPECT_EQ (messages.count (recordingDisarmed), 2);
-    EXPECT_EQ (countTakes(), 0);
+    EXPECT_EQ (messages.types(),
+               (std::vector { recordingArmed, recordingStarted, recordingWritten, recordingArmed, recordingStarted,
+                              recordingDisarmed, recordingArmed, recordingStarted, recordingDisarmed }));
 }
 
 TEST_F (Recorder, StaysArmedWhenTheFileCannotBeOpened)
 {
     ASSERT_TRUE (libraryFile ("Recordings").create());
-    EXPECT_EQ (recordOneChunk (36), juce::File());
+    recorder.toggleRecording();
+
+    for (int sound = 0; sound < 2; ++sound)
+    {
+        announce (soundStarted, 36);
+        announce (soundStopped);
+    }
+
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return messages.count (recordingStarted) == 2; }, 10000));
     EXPECT_TRUE (recorder.isArmed());
+    EXPECT_EQ (countEnds(), 0);
 }
 
 #if JUCE_LINUX
 TEST_F (Recorder, ATakeCutShortByAFullDiskKeepsWhatWasWrittenAndSaysSo)
 {
+    // Most file systems write what fits and then refuse; btrfs refuses the whole write at once.
+    for (const auto refusesWhole : { false, true })
+    {
+        SCOPED_TRACE (refusesWhole ? "the disk refuses a write whole" : "the disk writes what fits");
+
+        // Only the GNU C library lets the writes be failed.
+        if (refusesWhole && ! FullDisk::works())
+            continue;
+
+        const auto ends = countEnds();
+        recorder.toggleRecording();
+        instrument.render (1024);
+
+        // Files may grow to 60 kB, which holds about a fifth of the note.
+        constexpr std::int64_t limit = 60000;
+        StereoSignal played;
+        auto silent = false;
+
+        if (refusesWhole)
+        {
+            const FullDisk full (limit);
+            played = instrument.play (60, 0.5);
+            silent = instrument.renderUntilSilent();
+            ASSERT_TRUE (runMessageLoopUntil ([&] { return countEnds() > ends; }, 10000));
+        }
+        else
+        {
+            rlimit usual {};
+            getrlimit (RLIMIT_FSIZE, &usual);
+            const rlimit small { limit, usual.rlim_max };
+            const auto usualHandler = std::signal (SIGXFSZ, SIG_IGN);
+            setrlimit (RLIMIT_FSIZE, &small);
+            played = instrument.play (60, 0.5);
+            silent = instrument.renderUntilSilent();
+            const auto ended = runMessageLoopUntil ([&] { return countEnds() > ends; }, 10000);
+            setrlimit (RLIMIT_FSIZE, &usual);
+            std::signal (SIGXFSZ, usualHandler);
+            ASSERT_TRUE (ended);
+        }
+
+        ASSERT_TRUE (silent);
+        const auto take = awaitTake (ends);
+        ASSERT_TRUE (take.existsAsFile());
+        auto [left, right] = readTake (take, instrument.sampleRate);
+        // At least half of what fits: a disk that refuses whole writes keeps less than one that writes short.
+        ASSERT_GT (left.size(), static_cast<size_t> (limit / 6 / 2));
+        ASSERT_LT (left.size(), played.left.size() / 2);
+
+        // The header counts what the file holds, and that is the sound up to where the disk filled.
+        const auto headerSize = take.getSize() - 6 * static_cast<juce::int64> (left.size());
+        EXPECT_TRUE (headerSize > 0 && headerSize < 200) << headerSize;
+        EXPECT_LE (maxDifference (left, slice (played.left, 0, static_cast<int> (left.size()))), oneBit);
+        EXPECT_LE (maxDifference (right, slice (played.right, 0, static_cast<int> (right.size()))), oneBit);
+        EXPECT_TRUE (take.deleteFile());
+        EXPECT_EQ (countTakes(), 0);
+    }
+}
+
+// On btrfs a full disk refuses a write whole, and a block written again needs room for its copy.
+TEST_F (Recorder, ATakeOnAFullBtrfsKeepsWhatReachedTheDisk)
+{
+    const SmallBtrfs disk (libraryFile ("Recordings"), 200000);
+
+    if (! disk.isReady())
+        GTEST_SKIP() << "Only root can mount a small btrfs, where btrfs and its tools are installed.";
+
     recorder.toggleRecording();
-    instrument.render (1024);
+    const auto played = instrument.play (36, 1.0);
+    ASSERT_TRUE (instrument.renderUntilSilent());
 
-    // Files of this process may grow to 60 kB, which holds about a fifth of the note.
-    rlimit usual {};
-    getrlimit (RLIMIT_FSIZE, &usual);
-    const rlimit small { 60000, usual.rlim_max };
-    const auto usualHandler = std::signal (SIGXFSZ, SIG_IGN);
-    setrlimit (RLIMIT_FSIZE, &small);
-    const auto played = instrument.play (60, 0.5);
-    const auto silent = instrument.renderUntilSilent();
-    setrlimit (RLIMIT_FSIZE, &usual);
-    std::signal (SIGXFSZ, usualHandler);
-
-    ASSERT_TRUE (silent);
-    const auto take = lastTake();
+    const auto take = awaitTake (0);
     ASSERT_TRUE (take.existsAsFile());
     auto [left, right] = readTake (take, instrument.sampleRate);
-    ASSERT_GT (left.size(), 9000u);
-    ASSERT_LT (left.size(), played.left.size() / 2);
-
-    // The header counts what the file holds, and that is the sound up to where the disk filled.
-    const auto headerSize = take.getSize() - 6 * static_cast<juce::int64> (left.size());
-    EXPECT_TRUE (headerSize > 0 && headerSize < 200) << headerSize;
+    ASSERT_GT (left.size(), 10000u);
+    ASSERT_LT (left.size(), played.left.size());
     EXPECT_LE (maxDifference (left, slice (played.left, 0, static_cast<int> (left.size()))), oneBit);
     EXPECT_LE (maxDifference (right, slice (played.right, 0, static_cast<int> (right.size()))), oneBit);
-    EXPECT_EQ (countTakes(), 1);
 }
 #endif

@@ -1,4 +1,5 @@
 #include "library/recording/AudioFileRender.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/OpenEditor.h"
@@ -7,6 +8,8 @@
 #include "ui/panels/record/FileRenderControl.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #if JUCE_LINUX
     #include <csignal>
@@ -31,6 +34,17 @@ struct FileRenderControl : testing::Test, OpenEditor
     {
         dispatchPendingMessages();
         return control().getStatusText();
+    }
+
+    /** The writer thread completes a take a little after its sound has ended. */
+    bool shows (const juce::String& status)
+    {
+        return runMessageLoopUntil ([&] { return control().getStatusText() == status; }, 5000);
+    }
+
+    bool awaitTakes (int count)
+    {
+        return runMessageLoopUntil ([&] { return countTakes() == count; }, 5000);
     }
 
     /** Whether the cassette shows, in about that colour. */
@@ -63,24 +77,24 @@ struct FileRenderControl : testing::Test, OpenEditor
 
 TEST_F (FileRenderControl, FollowsATakeFromArmingToTheFileAndClearsIt)
 {
-    EXPECT_EQ (getStatus(), "Sample");
+    EXPECT_TRUE (shows ("Sample")) << getStatus();
 
     click ("Arm");
-    EXPECT_EQ (getStatus(), "Waiting...");
+    EXPECT_TRUE (shows ("Waiting...")) << getStatus();
 
     startNote();
-    EXPECT_EQ (getStatus(), "Recording");
+    EXPECT_TRUE (shows ("Recording")) << getStatus();
     EXPECT_FALSE (dragArea().isVisible());
 
     endNote();
-    EXPECT_EQ (getStatus(), "Drag File");
+    EXPECT_TRUE (shows ("Drag File")) << getStatus();
     EXPECT_TRUE (dragArea().isVisible());
     EXPECT_TRUE (dragArea().getFile().existsAsFile());
 
     click ("Clear");
-    EXPECT_EQ (getStatus(), "Sample");
+    EXPECT_TRUE (shows ("Sample")) << getStatus();
     EXPECT_FALSE (dragArea().isVisible());
-    EXPECT_EQ (countTakes(), 0);
+    EXPECT_TRUE (awaitTakes (0));
 }
 
 TEST_F (FileRenderControl, DisarmingOrClearingDuringATakeStopsTheWriter)
@@ -88,6 +102,7 @@ TEST_F (FileRenderControl, DisarmingOrClearingDuringATakeStopsTheWriter)
     click ("Arm");
     startNote();
     endNote();
+    ASSERT_TRUE (shows ("Drag File")) << getStatus();
 
     // The clear button is only on show while there is an earlier take.
     for (const auto* button : { "Clear", "Arm" })
@@ -96,15 +111,44 @@ TEST_F (FileRenderControl, DisarmingOrClearingDuringATakeStopsTheWriter)
         dispatchPendingMessages();
         click ("Arm");
         startNote();
-        ASSERT_EQ (getStatus(), "Recording");
+        ASSERT_TRUE (shows ("Recording")) << getStatus();
 
         click (button);
         EXPECT_FALSE (recorder().isWriting());
 
         endNote();
-        EXPECT_EQ (getStatus(), "Sample");
-        EXPECT_EQ (countTakes(), 0);
+        EXPECT_TRUE (shows ("Sample")) << getStatus();
+        EXPECT_TRUE (awaitTakes (0));
     }
+}
+
+TEST_F (FileRenderControl, ArmingAsATakeEndsShowsTheTakeAndThenWaitsForTheNext)
+{
+    if (! SlowDisk::works())
+        GTEST_SKIP() << "Only the GNU C library lets the writes be slowed.";
+
+    click ("Arm");
+    startNote();
+    ASSERT_TRUE (shows ("Recording")) << getStatus();
+
+    // Each write takes a while, so the take is still being completed when the click comes.
+    const SlowDisk slow (50);
+    std::atomic<bool> silent { false };
+    std::thread audio (
+        [&]
+        {
+            instrument.noteOff (36);
+            silent = instrument.renderUntilSilent();
+        });
+
+    const auto ended = runMessageLoopUntil ([&] { return ! recorder().isArmed(); }, 10000);
+    click ("Arm");
+    audio.join();
+    ASSERT_TRUE (ended && silent);
+
+    EXPECT_TRUE (shows ("Waiting...")) << getStatus();
+    EXPECT_TRUE (recorder().isArmed());
+    EXPECT_TRUE (dragArea().getFile().existsAsFile());
 }
 
 TEST_F (FileRenderControl, ShowsARecorderThatWasArmedBeforeTheEditorOpened)
@@ -114,7 +158,7 @@ TEST_F (FileRenderControl, ShowsARecorderThatWasArmedBeforeTheEditorOpened)
     dispatchPendingMessages();
 
     editor = openEditor (instrument.processor);
-    EXPECT_EQ (getStatus(), "Waiting...");
+    EXPECT_TRUE (shows ("Waiting...")) << getStatus();
 }
 
 TEST_F (FileRenderControl, ArmingAgainFromAFinishedTakeRecordsWithTheCassetteHidden)
@@ -122,23 +166,23 @@ TEST_F (FileRenderControl, ArmingAgainFromAFinishedTakeRecordsWithTheCassetteHid
     EXPECT_FALSE (showsCassette (Palette::record));
 
     click ("Arm");
-    EXPECT_EQ (getStatus(), "Waiting...");
+    EXPECT_TRUE (shows ("Waiting...")) << getStatus();
     EXPECT_TRUE (showsCassette (Palette::sampler));
 
     startNote();
-    EXPECT_EQ (getStatus(), "Recording");
+    EXPECT_TRUE (shows ("Recording")) << getStatus();
     EXPECT_TRUE (showsCassette (Palette::record));
 
     endNote();
-    EXPECT_EQ (getStatus(), "Drag File");
+    EXPECT_TRUE (shows ("Drag File")) << getStatus();
 
     // That click turns the button off again.
     click ("Arm");
-    EXPECT_EQ (getStatus(), "Waiting...");
+    EXPECT_TRUE (shows ("Waiting...")) << getStatus();
     EXPECT_TRUE (showsCassette (Palette::sampler));
 
     startNote();
-    EXPECT_EQ (getStatus(), "Recording");
+    EXPECT_TRUE (shows ("Recording")) << getStatus();
     EXPECT_FALSE (showsCassette (Palette::record));
 }
 
@@ -156,11 +200,11 @@ TEST_F (FileRenderControl, SaysSoWhenAFullDiskCutsATakeShortAndStillOffersIt)
     setrlimit (RLIMIT_FSIZE, &usual);
     std::signal (SIGXFSZ, usualHandler);
 
-    EXPECT_EQ (getStatus(), "Disk Full");
+    EXPECT_TRUE (shows ("Disk Full")) << getStatus();
     EXPECT_TRUE (dragArea().isVisible());
     EXPECT_TRUE (dragArea().getFile().existsAsFile());
 
     click ("Arm");
-    EXPECT_EQ (getStatus(), "Waiting...");
+    EXPECT_TRUE (shows ("Waiting...")) << getStatus();
 }
 #endif
