@@ -138,6 +138,22 @@ bool endsWithDataChunk (const juce::MemoryBlock& header)
     return size > 12 && std::memcmp (bytes + size - 8, "data", 4) == 0;
 }
 
+/** The header of a take with nothing in it, which shows where the audio starts and is mended at the end. Empty where
+    the writer makes none that ends with its data chunk. Its size does not depend on the rate. */
+juce::MemoryBlock makeEmptyHeader (double rate)
+{
+    juce::MemoryBlock block;
+    auto header = std::make_unique<juce::MemoryOutputStream> (block, false);
+
+    // The writer owns the stream that it is given.
+    if (const std::unique_ptr<juce::AudioFormatWriter> empty (
+            juce::WavAudioFormat().createWriterFor (header.get(), rate, numChannels, bitsPerSample, {}, 0));
+        empty != nullptr)
+        std::ignore = header.release();
+
+    return endsWithDataChunk (block) ? block : juce::MemoryBlock();
+}
+
 /** The take's file as the WAV writer sees it, but with the header left out: a stream that has failed on a full disk
     refuses the header and yet lets zeros through to its start. The header is written once the stream is gone. */
 class AudioOnlyStream : public juce::OutputStream
@@ -244,6 +260,7 @@ struct OMB_AudioFileRender::Take
     juce::AudioBuffer<float> frames { numChannels, fifoFrames };
     std::atomic<Phase> phase { Phase::armed };
     std::atomic<int> note { -1 }, soundsWithoutFile { 0 };
+    omb::Relaxed<float> rate { 44100.0f }; ///< In Hz, as the sound starts.
 
     // The thread that has claimed it.
     juce::int64 framesWritten = 0;
@@ -379,6 +396,7 @@ void OMB_AudioFileRender::onMessage (const OMB_Message& message)
         else if (take->phase == Take::Phase::armed)
         {
             take->note = static_cast<int> (message.values[0]);
+            take->rate = sampleRate.get();
             take->phase = Take::Phase::recording;
             writing = true;
         }
@@ -431,18 +449,10 @@ std::unique_ptr<OMB_AudioFileRender::Take> OMB_AudioFileRender::openTake (const 
     auto take = std::make_unique<Take>();
     const auto rate = static_cast<double> (sampleRate.get());
     juce::WavAudioFormat format;
+    take->rate = sampleRate.get();
+    take->emptyHeader = makeEmptyHeader (rate);
 
-    // The header of a take with nothing in it shows where the audio starts, and is mended at the end.
-    {
-        auto header = std::make_unique<juce::MemoryOutputStream> (take->emptyHeader, false);
-
-        if (const std::unique_ptr<juce::AudioFormatWriter> empty (
-                format.createWriterFor (header.get(), rate, numChannels, bitsPerSample, {}, 0));
-            empty != nullptr)
-            std::ignore = header.release();
-    }
-
-    if (! endsWithDataChunk (take->emptyHeader))
+    if (take->emptyHeader.isEmpty())
         return take;
 
     const auto dataStart = static_cast<juce::int64> (take->emptyHeader.getSize());
@@ -508,6 +518,11 @@ bool OMB_AudioFileRender::drainAndComplete (Take& take, bool closing)
         return false;
 
     take.wav.reset();
+
+    // The file takes the rate at which its sound started, which may have changed since it was armed.
+    if (auto header = makeEmptyHeader (take.rate.get()); header.getSize() == take.emptyHeader.getSize())
+        take.emptyHeader = std::move (header);
+
     const auto framesKept = mendTake (take.file, take.emptyHeader, take.framesWritten);
 
     // The writer keeps a full disk to itself: the take is cut short where the disk filled.

@@ -181,6 +181,24 @@ TEST_F (Recorder, WritesALoneChannelToBothSides)
         EXPECT_LE (maxDifference (side, sine), oneBit);
 }
 
+// The device may change its rate while the recorder waits for a sound, but not the file of a take under way.
+TEST_F (Recorder, ATakeHasTheRateAtWhichItsSoundStarted)
+{
+    Signal mono (64, 0.25f);
+    float* const channels[] { mono.data() };
+    const auto ends = countEnds();
+
+    recorder.setSampleRate (48000.0f);
+    recorder.toggleRecording();
+    recorder.setSampleRate (96000.0f);
+    announce (soundStarted, 40);
+    recorder.setSampleRate (44100.0f);
+    recorder.writeBlock (juce::AudioBuffer<float> (channels, 1, static_cast<int> (mono.size())));
+    announce (soundStopped);
+
+    EXPECT_EQ (readTake (awaitTake (ends), 96000.0)[0], mono);
+}
+
 TEST_F (Recorder, NamesATakeAfterItsNoteAndPresetAndKeepsItInRecordings)
 {
     const std::tuple<juce::String, int, const char*> cases[] {
