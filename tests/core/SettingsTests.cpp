@@ -168,8 +168,12 @@ TEST (Settings, ASaveWaitsForTheLockWhoeverHoldsItAndIsWrittenOnceItIsFree)
     auto& settings = instance->processor.getModelManager();
 
     // Held as any other instance holds it while it saves: one in another process, or one of another plug-in format
-    // in this process.
-    auto other = std::make_unique<SettingsLock> (OMB_ModelManager::getLockFile());
+    // in this process. On Windows that one may spell the path differently.
+    auto lockPath = OMB_ModelManager::getLockFile().getFullPathName();
+#if JUCE_WINDOWS
+    lockPath = lockPath.toUpperCase();
+#endif
+    auto other = std::make_unique<SettingsLock> (juce::File (lockPath));
     ASSERT_EQ (other->tryEnter (0), SettingsLock::Outcome::held);
 
     settings.setAndSave (Setting::helpTips, false);
