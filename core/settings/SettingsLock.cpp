@@ -85,8 +85,8 @@ void SettingsLock::exit()
 #else
 
 // A lock taken with flock belongs to the open file description, so two opens of the file exclude each other even
-// within one process, where the record locks of fcntl would not. The descriptor is closed on exec: a child that
-// inherited it would hold the lock as well.
+// within one process, where the record locks of fcntl would not. On NFS, though, Linux turns it into such a record
+// lock. The descriptor is closed on exec: a child that inherited it would hold the lock as well.
 SettingsLock::Outcome SettingsLock::tryOnce()
 {
     if (held)

@@ -5,8 +5,8 @@
 /** Keeps the settings stores apart while one reads, merges and writes the settings file: those of this process and
     of others alike, and those of a VST3 and an LV2 of the instrument that one host has loaded, which share nothing
     else. It is a lock on a file of its own beside the settings, which the system ties to the open file rather than
-    to the process, and which the system lets go when a process ends without letting go. Any thread but the audio
-    thread; one thread at a time for each object.
+    to the process, and releases when a process that holds it ends. Any thread but the audio thread; one thread at a
+    time for each object.
 */
 class SettingsLock
 {
