@@ -3,6 +3,7 @@
 #include "core/engine/LevelManagerInterface.h"
 #include "core/parameters/ParameterManager.h"
 #include "core/processor/ProcessorInterface.h"
+#include "core/settings/SettingsLock.h"
 #include "library/folders/FileManager.h"
 #include "library/folders/SafeFiles.h"
 #include "library/folders/UntrustedXml.h"
@@ -71,44 +72,58 @@ void complete (juce::PropertySet& settings, bool fileExists)
             settings.setValue (key, value);
 }
 
-// Every store of this process that writes the file counts here, so that the others read it again: two writes can
-// leave the file with the same size and time.
-std::atomic<int> writesInThisProcess { 0 };
-
-/** Keeps the stores of this process apart while they read, merge and write, and guards what each remembers of the
-    file. Other processes are kept apart by a lock that the system holds for the process, which cannot keep two threads
-    of one process apart. */
-juce::CriticalSection& getProcessLock()
+/** What the file holds, with the options changed here over it. */
+juce::PropertySet withChanges (juce::PropertySet stored, const juce::StringPairArray& now,
+                               const juce::StringPairArray& then)
 {
-    static juce::CriticalSection lock;
-    return lock;
+    for (int i = 0; i < now.size(); ++i)
+    {
+        const auto& key = now.getAllKeys()[i];
+        const auto& value = now.getAllValues()[i];
+
+        if (! then.containsKey (key) || then[key] != value)
+            stored.setValue (key, value);
+    }
+
+    for (const auto& key : then.getAllKeys())
+        if (! now.containsKey (key))
+            stored.removeValue (key);
+
+    return stored;
 }
 
-/** The name of the lock that keeps the stores of other processes apart. Where JUCE keeps such a lock as a file of that
-    name, a full path puts it beside the settings, instead of one file for each library in the system's temporary
-    folder; Windows names it only. */
-juce::String getOtherProcessLockName (const juce::File& settings)
+juce::PropertySet copyOf (const juce::PropertySet& settings)
 {
-#if JUCE_WINDOWS
-    return "Brontal settings " + juce::String::toHexString (settings.getFullPathName().hashCode64());
-#else
-    return settings.getSiblingFile (".settings.lock").getFullPathName();
-#endif
+    const juce::ScopedLock scope (settings.getLock());
+    return settings;
 }
 
-constexpr int otherProcessPatienceMilliseconds = 2000;
+// Another store holds the lock only while it reads and writes the small file, for a few milliseconds. A save that
+// cannot have it by then is tried again later, rather than keep the message thread waiting.
+constexpr int savePatienceMilliseconds = 20;
+constexpr int retryMilliseconds = 50;
+
+// Long enough for the others' polling to find the lock free.
+constexpr double turnGapMilliseconds = 3.0 * SettingsLock::retryMilliseconds;
+
+// The last chance to write what changed here.
+constexpr int closingPatienceMilliseconds = 5000;
 } // namespace
 
 OMB_ModelManager::OMB_ModelManager (OMB_ProcessorInterface& owner) : PropertySet (true), processor (owner)
 {
     setValue (RunTimeSetting::soundTab, "synth");
     setValue (RunTimeSetting::envelopeTab, "filter");
-    synchronise (false);
+
+    // No lock is needed to read: each save puts its whole file in place at once.
+    lastWritten = readStoredSettings();
+    savedSettings = lastWritten;
 }
 
 OMB_ModelManager::~OMB_ModelManager()
 {
-    saveSettings();
+    stopTimer();
+    save (closingPatienceMilliseconds);
 }
 
 juce::File OMB_ModelManager::getSettingsFile()
@@ -116,40 +131,60 @@ juce::File OMB_ModelManager::getSettingsFile()
     return OMB_FileManager::getInstance()->getRootFolder().getChildFile ("settings.xml");
 }
 
-int OMB_ModelManager::getInteger (juce::StringRef key) const
+juce::File OMB_ModelManager::getLockFile()
 {
-    readIfChangedElsewhere();
-    return savedSettings.getIntValue (key);
-}
-
-double OMB_ModelManager::getNumber (juce::StringRef key) const
-{
-    readIfChangedElsewhere();
-    return savedSettings.getDoubleValue (key);
+    return getSettingsFile().getSiblingFile (".settings.lock");
 }
 
 void OMB_ModelManager::setAndSave (juce::StringRef key, const juce::var& value)
 {
-    const juce::ScopedLock scope (getProcessLock());
     savedSettings.setValue (key, value);
     saveSettings();
 }
 
 void OMB_ModelManager::saveSettings()
 {
-    synchronise (true);
+    if (save (savePatienceMilliseconds) == Saved::waiting)
+        startTimer (retryMilliseconds);
 }
 
-OMB_ModelManager::FileStamp OMB_ModelManager::stampOf (const juce::File& file)
+void OMB_ModelManager::timerCallback()
 {
-    std::error_code error;
-    const auto path = omb::toPath (file);
-    FileStamp stamp { std::filesystem::last_write_time (path, error), 0, ! error };
+    if (save (savePatienceMilliseconds) == Saved::done)
+        stopTimer();
+}
 
-    if (stamp.exists)
-        stamp.size = std::filesystem::file_size (path, error);
+OMB_ModelManager::Saved OMB_ModelManager::save (int patienceMilliseconds)
+{
+    const juce::ScopedLock oneAtATime (saving);
 
-    return stamp;
+    // The others poll for the lock, so a store that saves back to back would take it again before any of them found
+    // it free, for as long as it went on.
+    const auto sinceLastTurn = juce::Time::getMillisecondCounterHiRes() - lastTurnEnded;
+
+    if (sinceLastTurn < turnGapMilliseconds)
+        juce::Thread::sleep ((int) std::ceil (turnGapMilliseconds - sinceLastTurn));
+
+    SettingsLock lock (getLockFile());
+
+    switch (lock.tryEnter (patienceMilliseconds))
+    {
+        case SettingsLock::Outcome::busy: return Saved::waiting;
+        case SettingsLock::Outcome::unavailable: return Saved::done;
+        case SettingsLock::Outcome::held: break;
+    }
+
+    // A value set directly on another thread in the meantime differs from what is written, and so goes with the next
+    // save.
+    auto mine = copyOf (savedSettings);
+    const auto merged = withChanges (readStoredSettings(), mine.getAllProperties(), lastWritten.getAllProperties());
+
+    if (omb::replaceFile (getSettingsFile(), *merged.createXml ("settings")))
+        lastWritten = mine;
+
+    lock.exit();
+    lastTurnEnded = juce::Time::getMillisecondCounterHiRes();
+    return Saved::done;
 }
 
 juce::PropertySet OMB_ModelManager::readStoredSettings()
@@ -164,62 +199,6 @@ juce::PropertySet OMB_ModelManager::readStoredSettings()
 
     complete (stored, file.exists());
     return stored;
-}
-
-juce::PropertySet OMB_ModelManager::withChangesMadeHere (juce::PropertySet stored) const
-{
-    const auto& mine = savedSettings.getAllProperties();
-    const auto& before = lastStored.getAllProperties();
-
-    for (int i = 0; i < mine.size(); ++i)
-    {
-        const auto& key = mine.getAllKeys()[i];
-        const auto& value = mine.getAllValues()[i];
-
-        if (! before.containsKey (key) || before.getValue (key, {}) != value)
-            stored.setValue (key, value);
-    }
-
-    for (const auto& key : before.getAllKeys())
-        if (! mine.containsKey (key))
-            stored.removeValue (key);
-
-    return stored;
-}
-
-void OMB_ModelManager::synchronise (bool write) const
-{
-    const juce::ScopedLock inProcess (getProcessLock());
-
-    // Without the other processes' lock, which a system may refuse, the change is still better written than lost.
-    juce::InterProcessLock acrossProcesses (getOtherProcessLockName (getSettingsFile()));
-    const auto locked = acrossProcesses.enter (otherProcessPatienceMilliseconds);
-
-    // Others may set a value of the set directly, which must neither be missed nor lost when it is taken anew.
-    const juce::ScopedLock options (savedSettings.getLock());
-    const auto stored = readStoredSettings();
-    const auto merged = withChangesMadeHere (stored);
-    const auto written = write && omb::replaceFile (getSettingsFile(), *merged.createXml ("settings"));
-
-    if (written)
-        ++writesInThisProcess;
-
-    // A write that failed leaves the changes made here to be written by the next save.
-    lastStored = written ? merged : stored;
-    lastStamp = stampOf (getSettingsFile());
-    lastWrite = writesInThisProcess;
-    savedSettings = merged;
-
-    if (locked)
-        acrossProcesses.exit();
-}
-
-void OMB_ModelManager::readIfChangedElsewhere() const
-{
-    const juce::ScopedLock scope (getProcessLock());
-
-    if (lastWrite != writesInThisProcess || lastStamp != stampOf (getSettingsFile()))
-        synchronise (false);
 }
 
 void OMB_ModelManager::applySettingsToParameters()

@@ -1,9 +1,13 @@
 #include "core/settings/ModelManager.h"
+#include "core/settings/SettingsLock.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Instrument.h"
+#include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -19,16 +23,27 @@ juce::String readSettingsFile (const juce::String& key)
     return value != nullptr ? value->getStringAttribute ("val") : "absent";
 }
 
-/** An instance in another process turns the help tips off and writes forty numbered options. */
-const ChildTaskRegistration otherInstance ("change settings",
-                                           [] (const juce::StringArray&)
+/** How many of the options named prefix0, prefix1 ... prefix(count - 1) the file holds. */
+int countInFile (const juce::String& prefix, int count)
+{
+    const auto file = juce::parseXMLIfTagMatches (OMB_ModelManager::getSettingsFile(), "settings");
+    int found = 0;
+
+    for (int i = 0; file != nullptr && i < count; ++i)
+        found += file->getChildByAttribute ("name", prefix + juce::String (i)) != nullptr ? 1 : 0;
+
+    return found;
+}
+
+/** An instance in another host writes numbered options back to back: the prefix and the count are its arguments. */
+const ChildTaskRegistration otherInstance ("write settings",
+                                           [] (const juce::StringArray& arguments)
                                            {
                                                VeldoAudioProcessor processor;
                                                auto& settings = processor.getModelManager();
-                                               settings.setAndSave (Setting::helpTips, false);
 
-                                               for (int i = 0; i < 40; ++i)
-                                                   settings.setAndSave ("other_" + juce::String (i), i);
+                                               for (int i = 0; i < arguments[1].getIntValue(); ++i)
+                                                   settings.setAndSave (arguments[0] + juce::String (i), i);
 
                                                return 0;
                                            });
@@ -92,7 +107,7 @@ TEST (Settings, SavedOptionsReachTheNextInstanceAndRunTimeValuesDoNot)
     EXPECT_EQ (second.processor.getSynthAnalyser(), nullptr);
 }
 
-TEST (Settings, TwoInstancesKeepEachOthersChangesThroughEverySaveAndClose)
+TEST (Settings, TwoInstancesKeepTheirOwnOptionsAndEachOthersChangesThroughEverySaveAndClose)
 {
     for (const size_t firstToClose : { 0u, 1u })
     {
@@ -104,8 +119,8 @@ TEST (Settings, TwoInstancesKeepEachOthersChangesThroughEverySaveAndClose)
 
         first.setAndSave (Setting::helpTips, false);
         second.setAndSave (Setting::pitchBendRange, 0.25);
-        EXPECT_FALSE (second.isOn (Setting::helpTips));
-        EXPECT_EQ (first.getNumber (Setting::pitchBendRange), 0.25);
+        EXPECT_TRUE (second.isOn (Setting::helpTips));
+        EXPECT_EQ (first.getNumber (Setting::pitchBendRange), 1.0);
 
         // Changed here without a save: the next save or close writes it.
         first.savedSettings.setValue (Setting::zoomFactor, 1.5);
@@ -122,44 +137,68 @@ TEST (Settings, TwoInstancesKeepEachOthersChangesThroughEverySaveAndClose)
     }
 }
 
-TEST (Settings, InstancesInTwoProcessesKeepEachOthersChangesWhileBothWriteAtOnce)
+TEST (Settings, InstancesInThreeProcessesSavingBackToBackLoseNoChange)
+{
+    constexpr int each = 200;
+    std::vector<std::unique_ptr<juce::ChildProcess>> others;
+
+    for (const auto* prefix : { "first_", "second_" })
+    {
+        others.push_back (startChildTask ("write settings", { prefix, juce::String (each) }));
+        ASSERT_NE (others.back(), nullptr);
+    }
+
+    {
+        Instrument instance;
+
+        for (int i = 0; i < each; ++i)
+            instance.processor.getModelManager().setAndSave ("mine_" + juce::String (i), i);
+    }
+
+    for (const auto& other : others)
+        ASSERT_TRUE (finishedWell (*other));
+
+    for (const auto* prefix : { "mine_", "first_", "second_" })
+        EXPECT_EQ (countInFile (prefix, each), each) << prefix;
+}
+
+TEST (Settings, ASaveWaitsForTheLockWhoeverHoldsItAndIsWrittenOnceItIsFree)
 {
     auto instance = std::make_unique<Instrument>();
     auto& settings = instance->processor.getModelManager();
-    const auto other = startChildTask ("change settings");
-    ASSERT_NE (other, nullptr);
 
-    // Once the other has begun to write, both write forty options at once.
-    while (other->isRunning() && readSettingsFile (Setting::helpTips) != "0")
-        juce::Thread::sleep (1);
+    // Held as any other instance holds it while it saves: one in another process, or one of another plug-in format
+    // in this process. On Windows that one may spell the path differently.
+    auto lockPath = OMB_ModelManager::getLockFile().getFullPathName();
+#if JUCE_WINDOWS
+    lockPath = lockPath.toUpperCase();
+#endif
+    auto other = std::make_unique<SettingsLock> (juce::File (lockPath));
+    ASSERT_EQ (other->tryEnter (0), SettingsLock::Outcome::held);
 
-    constexpr int written = 40;
-
-    for (int i = 0; i < written; ++i)
-        settings.setAndSave ("mine_" + juce::String (i), i);
-
-    ASSERT_TRUE (finishedWell (*other));
-
-    EXPECT_FALSE (settings.isOn (Setting::helpTips));
+    settings.setAndSave (Setting::helpTips, false);
     settings.setAndSave (Setting::pitchBendRange, 0.5);
-    instance.reset();
+    runMessageLoopFor (200);
+    EXPECT_EQ (readSettingsFile (Setting::helpTips), "1");
 
-    const auto file = juce::parseXMLIfTagMatches (OMB_ModelManager::getSettingsFile(), "settings");
-    ASSERT_NE (file, nullptr);
-    const auto count = [&file] (const juce::String& prefix)
-    {
-        int found = 0;
-
-        while (file->getChildByAttribute ("name", prefix + juce::String (found)) != nullptr)
-            ++found;
-
-        return found;
-    };
-
-    // Counted up to the first that is missing, so a gap leaves more options in the file than were counted.
-    EXPECT_EQ (count ("mine_"), written);
-    EXPECT_EQ (count ("other_"), 40);
-    EXPECT_EQ (file->getNumChildElements(), 20 + written + 40);
+    other->exit();
+    EXPECT_TRUE (runMessageLoopUntil ([] { return readSettingsFile (Setting::pitchBendRange) == "0.5"; }, 10000));
     EXPECT_EQ (readSettingsFile (Setting::helpTips), "0");
-    EXPECT_EQ (readSettingsFile (Setting::pitchBendRange), "0.5");
+
+    // Closing while another holds the lock: the last save waits for it.
+    ASSERT_EQ (other->tryEnter (0), SettingsLock::Outcome::held);
+    settings.setAndSave (Setting::dovix2, true);
+    juce::String beforeRelease;
+    std::thread releaser (
+        [&]
+        {
+            juce::Thread::sleep (300);
+            beforeRelease = readSettingsFile (Setting::dovix2);
+            other.reset();
+        });
+
+    instance.reset();
+    releaser.join();
+    EXPECT_EQ (beforeRelease, "0");
+    EXPECT_EQ (readSettingsFile (Setting::dovix2), "1");
 }

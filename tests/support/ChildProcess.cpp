@@ -3,10 +3,18 @@
 #include <juce_events/juce_events.h>
 
 #include <map>
+#include <thread>
 
 namespace
 {
 constexpr auto childOption = "--child-task";
+
+// Written by the child as its task returns. A child that a signal ends gives no exit code on Linux, which JUCE then
+// reports as 0; without this line it cannot pass for one that finished.
+constexpr auto endMark = "child task returned ";
+
+// How long a child that has been ended may still hold its output open.
+constexpr int endedChildMilliseconds = 10000;
 
 std::map<juce::String, ChildTask>& getTasks()
 {
@@ -33,14 +41,43 @@ std::unique_ptr<juce::ChildProcess> startChildTask (const juce::String& name, co
 
 bool finishedWell (juce::ChildProcess& child, int limitMilliseconds)
 {
-    // Reading keeps a talkative child from filling the pipe and stopping.
-    const auto output = child.readAllProcessOutput();
+    // Reading keeps a talkative child from filling the pipe and stopping. The read returns only once the child has
+    // closed its output, so it runs beside the wait, which keeps the limit.
+    juce::String output;
+    juce::WaitableEvent outputClosed;
+    std::thread reader (
+        [&]
+        {
+            output = child.readAllProcessOutput();
+            outputClosed.signal();
+        });
+
     const auto finished = child.waitForProcessToFinish (limitMilliseconds);
 
-    if (! finished || child.getExitCode() != 0)
-        std::fputs (output.toRawUTF8(), stderr);
+    if (! finished)
+    {
+        child.kill();
+        std::ignore = child.waitForProcessToFinish (endedChildMilliseconds);
+    }
 
-    return finished && child.getExitCode() == 0;
+    // Only a process that the child has started, and that outlives it, can keep the output open now. The reader
+    // works on the caller's child, so it cannot be left behind: the run ends here instead of hanging.
+    if (! outputClosed.wait (endedChildMilliseconds))
+    {
+        std::fputs ("A child task's output stayed open after it had ended\n", stderr);
+        std::abort();
+    }
+
+    reader.join();
+
+    const auto ranToItsEnd = output.contains (endMark + juce::String (0));
+    const auto well = finished && child.getExitCode() == 0 && ranToItsEnd;
+
+    if (! well)
+        std::fprintf (stderr, "%s\nThe child task %s\n", output.toRawUTF8(),
+                      ! finished ? "was ended at its time limit" : "did not return 0");
+
+    return well;
 }
 
 std::optional<int> runChildTaskIfAsked (int argc, char** argv)
@@ -59,5 +96,9 @@ std::optional<int> runChildTaskIfAsked (int argc, char** argv)
         arguments.add (argv[i]);
 
     const juce::ScopedJuceInitialiser_GUI framework;
-    return task->second (arguments);
+    const auto exitCode = task->second (arguments);
+
+    std::printf ("\n%s%d\n", endMark, exitCode);
+    std::fflush (stdout);
+    return exitCode;
 }

@@ -15,7 +15,8 @@ struct ChildTaskRegistration
 /** Starts the test program again to run the task. Null when it cannot be started. */
 std::unique_ptr<juce::ChildProcess> startChildTask (const juce::String& name, const juce::StringArray& arguments = {});
 
-/** True when the task ran to its end with no failure, within the limit that keeps a broken test from hanging. */
+/** True when the task returned 0 within the limit, which keeps a broken test from hanging. A child that is still
+    running at the limit is ended, and one that crashed or was ended does not count as finished. */
 [[nodiscard]] bool finishedWell (juce::ChildProcess&, int limitMilliseconds = 60000);
 
 /** When the program was started for a task, runs it and gives its exit code. */

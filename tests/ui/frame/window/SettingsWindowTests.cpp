@@ -110,3 +110,30 @@ TEST_F (SettingsWindow, TheFrequencyMeterShowsAnyStoredValueAndStoresAChoice)
     chooseMenuItem ("medium");
     EXPECT_EQ (readFromFile (Setting::spectrum), 3);
 }
+
+TEST_F (SettingsWindow, TwoInstancesEachShowWhatTheyPlay)
+{
+    OpenEditor other;
+    VDSettingsWindow otherWindow { *other.editor };
+    Mouse otherMouse { otherWindow };
+    auto& otherRow = findChild<VDSettingsWindow::Row> (otherWindow, "dovix glide");
+    const auto& otherDovix = other.instrument.engine().getModule<OMB_DovixOscillator> (OMB_ModuleId::dovixOscillator);
+
+    otherMouse.click (otherRow);
+    EXPECT_EQ (otherRow.getValueText(), "on");
+    EXPECT_TRUE (otherDovix.glideOn);
+    EXPECT_EQ (row ("dovix glide").getValueText(), "off");
+    EXPECT_FALSE (dovix.glideOn);
+
+    // Its own click switches it on, where the other already is.
+    mouse.click (row ("dovix glide"));
+    EXPECT_EQ (row ("dovix glide").getValueText(), "on");
+    EXPECT_TRUE (dovix.glideOn);
+    EXPECT_EQ (readFromFile (Setting::dovixGlide), 1);
+
+    otherMouse.click (otherRow);
+    EXPECT_EQ (otherRow.getValueText(), "off");
+    EXPECT_FALSE (otherDovix.glideOn);
+    EXPECT_TRUE (dovix.glideOn);
+    EXPECT_EQ (readFromFile (Setting::dovixGlide), 0);
+}
