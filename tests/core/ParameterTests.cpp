@@ -1,6 +1,7 @@
 #include "core/parameters/ValueText.h"
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -439,7 +440,7 @@ TEST (Parameters, ListenersHearOtherThreadsOnceAndTheMessageThreadAtOnce)
     parameter.addParameterListener (&log);
     parameter.addParameterListener (&log);
 
-    std::thread (
+    TestThread (
         [&]
         {
             for (const auto value : { 0.1f, 0.2f, 0.3f })

@@ -4,6 +4,7 @@
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST (Settings, ASaveWaitsForTheLockWhoeverHoldsItAndIsWrittenOnceItIsFree)
     ASSERT_EQ (other->tryEnter (0), SettingsLock::Outcome::held);
     settings.setAndSave (Setting::dovix2, true);
     juce::String beforeRelease;
-    std::thread releaser (
+    TestThread releaser (
         [&]
         {
             juce::Thread::sleep (300);

@@ -20,7 +20,7 @@ protected:
         plugin.sendMidi (0, { noteOn, lowA, 100 });
         Signal sound;
 
-        while (sound.size() < second)
+        for (std::size_t played = 0; played < second; played += blockSize)
         {
             plugin.run (blockSize);
             sound.insert (sound.end(), plugin.getOutput (0).begin(), plugin.getOutput (0).end());

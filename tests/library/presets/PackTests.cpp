@@ -11,6 +11,7 @@
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -475,17 +476,17 @@ TEST_F (Packs, ImportsAtOnceAllMakeTheSharedFolderAndEachRemovesOnlyItsOwn)
     {
         ASSERT_TRUE (libraryFile ("Temp").deleteRecursively());
         std::barrier start (importers);
-        std::vector<std::jthread> threads;
+        std::vector<std::unique_ptr<TestThread>> threads;
 
         for (int i = 0; i < importers; ++i)
-            threads.emplace_back (
+            threads.push_back (std::make_unique<TestThread> (
                 [&, i]
                 {
                     start.arrive_and_wait();
 
                     for (int time = 0; time < importsEach; ++time)
                         results[i].push_back (PackImporter (instruments[i]).install (files[i]));
-                });
+                }));
     }
 
     for (const auto& outcomes : results)

@@ -6,6 +6,7 @@
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ TEST_F (PresetManager, TheAudioThreadNeverWaitsForAChangeAndLoadsTheSelectionOnc
 
     {
         const juce::ScopedLock hold (presets().getChangeLock());
-        std::thread ([&] { whileHeld = instrument->render (24 * instrument->blockSize); }).join();
+        TestThread ([&] { whileHeld = instrument->render (24 * instrument->blockSize); }).join();
         EXPECT_TRUE (presets().isLoadPending());
     }
 
@@ -261,10 +262,11 @@ TEST_F (PresetManager, ChangesAgainAndAgainWhileOneThreadRendersAndAnotherSavesT
         wholeStates[entry->uuid] = presets().getStateXml()->toString();
     }
 
-    std::jthread audio (
-        [this] (std::stop_token stop)
+    std::atomic<bool> stop { false };
+    TestThread audio (
+        [this, &stop]
         {
-            while (! stop.stop_requested())
+            while (! stop)
             {
                 instrument->noteOn (30);
                 EXPECT_TRUE (isFinite (instrument->render (256).left));
@@ -273,10 +275,10 @@ TEST_F (PresetManager, ChangesAgainAndAgainWhileOneThreadRendersAndAnotherSavesT
             }
         });
 
-    std::jthread host (
-        [&] (std::stop_token stop)
+    TestThread host (
+        [&]
         {
-            while (! stop.stop_requested())
+            while (! stop)
             {
                 const auto state = presets().getStateXml();
                 EXPECT_TRUE (state->toString()
@@ -284,6 +286,9 @@ TEST_F (PresetManager, ChangesAgainAndAgainWhileOneThreadRendersAndAnotherSavesT
                 juce::Thread::sleep (2);
             }
         });
+
+    // A failed check below still lets them go.
+    const juce::ScopeGuard stopThreads { [&stop] { stop = true; } };
 
     for (int round = 0; round < 30; ++round)
     {
@@ -297,8 +302,9 @@ TEST_F (PresetManager, ChangesAgainAndAgainWhileOneThreadRendersAndAnotherSavesT
             ASSERT_TRUE (runMessageLoopUntil ([this] { return isSettled(); }));
     }
 
-    audio = {};
-    host = {};
+    stop = true;
+    audio.join();
+    host.join();
     ASSERT_TRUE (runMessageLoopUntil ([this] { return isSettled(); }));
     EXPECT_EQ (messages.count (MessageType::presetChangeBegan), messages.count (MessageType::presetChangeEnded));
 }

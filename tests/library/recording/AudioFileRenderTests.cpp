@@ -5,6 +5,7 @@
 #include "tests/support/LockWatch.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
@@ -261,7 +262,7 @@ TEST_F (Recorder, ClearingATakeWhileItIsCompletedDropsItAndSaysSoOnce)
     // Each write takes a while, so the take is still being completed when the clearing comes.
     const SlowDisk slow (50);
     std::atomic<bool> silent { false };
-    std::thread audio (
+    TestThread audio (
         [&]
         {
             instrument.noteOff (36);

@@ -4,6 +4,7 @@
 #include "tests/support/Mouse.h"
 #include "tests/support/OpenEditor.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "tests/support/Threads.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/panels/record/FileRenderControl.h"
 
@@ -134,7 +135,7 @@ TEST_F (FileRenderControl, ArmingAsATakeEndsShowsTheTakeAndThenWaitsForTheNext)
     // Each write takes a while, so the take is still being completed when the click comes.
     const SlowDisk slow (50);
     std::atomic<bool> silent { false };
-    std::thread audio (
+    TestThread audio (
         [&]
         {
             instrument.noteOff (36);
