@@ -4,6 +4,7 @@
 #include "tests/support/Instrument.h"
 #include "tests/support/LockWatch.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/Takes.h"
 #include "tests/support/TemporaryLibrary.h"
 #include "tests/support/Threads.h"
 
@@ -260,19 +261,7 @@ TEST_F (Recorder, ClearingATakeWhileItIsCompletedDropsItAndSaysSoOnce)
     instrument.renderSeconds (0.2);
 
     // Each write takes a while, so the take is still being completed when the clearing comes.
-    const SlowDisk slow (50);
-    std::atomic<bool> silent { false };
-    TestThread audio (
-        [&]
-        {
-            instrument.noteOff (36);
-            silent = instrument.renderUntilSilent();
-        });
-
-    const auto ended = runMessageLoopUntil ([&] { return ! recorder.isArmed(); }, 10000);
-    recorder.cancel();
-    audio.join();
-    ASSERT_TRUE (ended && silent);
+    ASSERT_TRUE (actAsATakeIsCompleted (instrument, recorder, 36, [&] { recorder.cancel(); }));
 
     EXPECT_TRUE (awaitTakes (0));
     dispatchPendingMessages();

@@ -3,6 +3,7 @@
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/OpenEditor.h"
+#include "tests/support/Takes.h"
 #include "tests/support/TemporaryLibrary.h"
 #include "tests/support/Threads.h"
 #include "ui/frame/style/Palette.h"
@@ -133,19 +134,7 @@ TEST_F (FileRenderControl, ArmingAsATakeEndsShowsTheTakeAndThenWaitsForTheNext)
     ASSERT_TRUE (shows ("Recording")) << getStatus();
 
     // Each write takes a while, so the take is still being completed when the click comes.
-    const SlowDisk slow (50);
-    std::atomic<bool> silent { false };
-    TestThread audio (
-        [&]
-        {
-            instrument.noteOff (36);
-            silent = instrument.renderUntilSilent();
-        });
-
-    const auto ended = runMessageLoopUntil ([&] { return ! recorder().isArmed(); }, 10000);
-    click ("Arm");
-    audio.join();
-    ASSERT_TRUE (ended && silent);
+    ASSERT_TRUE (actAsATakeIsCompleted (instrument, recorder(), 36, [&] { click ("Arm"); }));
 
     EXPECT_TRUE (shows ("Waiting...")) << getStatus();
     EXPECT_TRUE (recorder().isArmed());
