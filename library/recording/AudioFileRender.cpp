@@ -32,6 +32,11 @@ constexpr int bytesPerFrame = numChannels * bitsPerSample / 8;
 constexpr int fifoFrames = 32768;
 constexpr size_t streamBufferBytes = 32768;
 
+// What the writer thread hands the file at a time, in frames: less than the stream's buffer, so that a full disk that
+// refuses a write whole costs the take no more than that buffer, however much the writer thread had to catch up on.
+constexpr int writeFrames = 4096;
+static_assert (writeFrames * bytesPerFrame < static_cast<int> (streamBufferBytes));
+
 // How soon the writer thread sees a sound start or end, and how long it rests while there is no take, in ms.
 constexpr int pollMilliseconds = 5;
 constexpr int idleMilliseconds = 100;
@@ -501,12 +506,13 @@ bool OMB_AudioFileRender::drainAndComplete (Take& take, bool closing)
         for (const auto& [start, size] :
              { std::pair { scope.startIndex1, scope.blockSize1 }, std::pair { scope.startIndex2, scope.blockSize2 } })
         {
-            const float* channels[] { take.frames.getReadPointer (0, start), take.frames.getReadPointer (1, start) };
-
-            if (size > 0 && ! take.writeFailed)
+            for (int done = 0; done < size && ! take.writeFailed; done += writeFrames)
             {
-                take.writeFailed = ! take.wav->writeFromFloatArrays (channels, numChannels, size);
-                take.framesWritten += size;
+                const auto frames = std::min (writeFrames, size - done);
+                const float* channels[] { take.frames.getReadPointer (0, start + done),
+                                          take.frames.getReadPointer (1, start + done) };
+                take.writeFailed = ! take.wav->writeFromFloatArrays (channels, numChannels, frames);
+                take.framesWritten += frames;
             }
         }
     }

@@ -437,8 +437,9 @@ TEST_F (Recorder, ATakeCutShortByAFullDiskKeepsWhatWasWrittenAndSaysSo)
         const auto take = awaitTake (ends);
         ASSERT_TRUE (take.existsAsFile());
         auto [left, right] = readTake (take, instrument.sampleRate);
-        // At least half of what fits: a disk that refuses whole writes keeps less than one that writes short.
-        ASSERT_GT (left.size(), static_cast<size_t> (limit / 6 / 2));
+        // A disk that refuses whole writes keeps less than one that writes short: at most the stream's buffer of
+        // 32 kB goes, so more than a quarter of what fits stays.
+        ASSERT_GT (left.size(), static_cast<size_t> (limit / 6 / 4));
         ASSERT_LT (left.size(), played.left.size() / 2);
 
         // The header counts what the file holds, and that is the sound up to where the disk filled.
