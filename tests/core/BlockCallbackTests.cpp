@@ -61,8 +61,10 @@ bool followsTakes (const std::vector<MessageType>& types)
 }
 
 /** Plays legato steps, each of which retriggers or glides, strikes the held note again, bends, and moves every
-    parameter as a host's wrapper does on the audio thread, and rests now and then. */
-HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int numBlocks)
+    parameter as a host's wrapper does on the audio thread, and rests now and then. Plays at least numBlocks, and
+    on while more are wanted, up to ten times as many. */
+HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int numBlocks,
+                         const std::atomic<bool>& moreWanted)
 {
     constexpr int blockSize = 256;
     juce::AudioBuffer<float> buffer (2, blockSize);
@@ -71,7 +73,7 @@ HeapUse playAndAutomate (VeldoAudioProcessor& processor, SoundEdges& edges, int 
     HeapUse use;
     int note = 40;
 
-    for (int block = 0; block < numBlocks; ++block)
+    for (int block = 0; block < numBlocks || (moreWanted && block < 10 * numBlocks); ++block)
     {
         midi.clear();
 
@@ -169,9 +171,11 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
         auto& recorder = processor.getAudioFileRender();
         const MessageLog takes (recorder, Delivery::asynchronous);
 
-        // The audio thread is never the message thread, which meanwhile draws the editor.
+        // The audio thread is never the message thread, which meanwhile draws the editor. It plays on until the user
+        // below has had a written take to clear, however late the writer thread comes to it.
         HeapUse use;
-        TestThread audio ([&] { use = playAndAutomate (processor, edges, numBlocks); });
+        std::atomic<bool> moreWanted { withEditorAndTake };
+        TestThread audio ([&] { use = playAndAutomate (processor, edges, numBlocks, moreWanted); });
 
         // Once the first take has been written, every so often the user disarms the take, arms again, or clears it,
         // whatever the notes are doing.
@@ -185,6 +189,7 @@ TEST (BlockCallback, AllocatesNothingWhileNotesPlayGlideAndEveryParameterMoves)
                     {
                         recorder.cancel();
                         ++clears;
+                        moreWanted = false;
                     }
 
                     disarms += recorder.isArmed() ? 1 : 0;
