@@ -1,9 +1,10 @@
 #include "tests/support/ChildProcess.h"
 
+#include "tests/support/Threads.h"
+
 #include <juce_events/juce_events.h>
 
 #include <map>
-#include <thread>
 
 namespace
 {
@@ -42,15 +43,10 @@ std::unique_ptr<juce::ChildProcess> startChildTask (const juce::String& name, co
 bool finishedWell (juce::ChildProcess& child, int limitMilliseconds)
 {
     // Reading keeps a talkative child from filling the pipe and stopping. The read returns only once the child has
-    // closed its output, so it runs beside the wait, which keeps the limit.
+    // closed its output, so it runs beside the wait, which keeps the limit. Only a process that the child has started,
+    // and that outlives it, can keep the output open once the child has ended: then the run ends instead of hanging.
     juce::String output;
-    juce::WaitableEvent outputClosed;
-    std::thread reader (
-        [&]
-        {
-            output = child.readAllProcessOutput();
-            outputClosed.signal();
-        });
+    TestThread reader ([&] { output = child.readAllProcessOutput(); }, endedChildMilliseconds);
 
     const auto finished = child.waitForProcessToFinish (limitMilliseconds);
 
@@ -58,14 +54,6 @@ bool finishedWell (juce::ChildProcess& child, int limitMilliseconds)
     {
         child.kill();
         std::ignore = child.waitForProcessToFinish (endedChildMilliseconds);
-    }
-
-    // Only a process that the child has started, and that outlives it, can keep the output open now. The reader
-    // works on the caller's child, so it cannot be left behind: the run ends here instead of hanging.
-    if (! outputClosed.wait (endedChildMilliseconds))
-    {
-        std::fputs ("A child task's output stayed open after it had ended\n", stderr);
-        std::abort();
     }
 
     reader.join();
