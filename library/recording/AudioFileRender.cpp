@@ -452,9 +452,9 @@ int OMB_AudioFileRender::useTimeSlice()
 std::unique_ptr<OMB_AudioFileRender::Take> OMB_AudioFileRender::openTake (const juce::String& presetName) const
 {
     auto take = std::make_unique<Take>();
-    const auto rate = static_cast<double> (sampleRate.get());
+    const auto rate = sampleRate.get();
     juce::WavAudioFormat format;
-    take->rate = sampleRate.get();
+    take->rate = rate;
     take->emptyHeader = makeEmptyHeader (rate);
 
     if (take->emptyHeader.isEmpty())
