@@ -7,7 +7,6 @@
 
 #include <clocale>
 #include <set>
-#include <thread>
 
 namespace
 {

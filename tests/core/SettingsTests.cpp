@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace
 {
 void writeSettingsFile (const juce::String& text)

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 namespace
 {

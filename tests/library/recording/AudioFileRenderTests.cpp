@@ -6,12 +6,10 @@
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Takes.h"
 #include "tests/support/TemporaryLibrary.h"
-#include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <thread>
 
 #if JUCE_LINUX
     #include <csignal>

@@ -5,13 +5,10 @@
 #include "tests/support/OpenEditor.h"
 #include "tests/support/Takes.h"
 #include "tests/support/TemporaryLibrary.h"
-#include "tests/support/Threads.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/panels/record/FileRenderControl.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 #if JUCE_LINUX
     #include <csignal>
