@@ -26,6 +26,29 @@ namespace omb
 /** Renames in one step, within one volume, replacing a file at the target. */
 [[nodiscard]] bool moveFile (const juce::File& source, const juce::File& target);
 
+enum class Claim
+{
+    made,
+    taken, ///< Another file has that name.
+    failed
+};
+
+struct NewFileOptions
+{
+    /** Room kept at the file's start. A full btrfs writes a block again only where room was kept for it. */
+    juce::int64 reservedBytes = 0;
+
+    /** On Linux, asks btrfs not to copy the file's blocks when they are written again, which a full disk has no room
+        for. Such a file has no data checksums there. */
+    bool withoutCopyOnWrite = false;
+};
+
+/** Creates an empty file only where there is none, so that two writers that pick one name never share a file. */
+[[nodiscard]] Claim createNewFile (const juce::File&, NewFileOptions = {});
+
+/** Renames within one volume, never over another file. */
+[[nodiscard]] Claim moveToNewName (const juce::File& source, const juce::File& target);
+
 /** The file's path for the standard library, in the form that the system's own calls take. */
 std::filesystem::path toPath (const juce::File&);
 } // namespace omb

@@ -3,26 +3,12 @@
 #include "core/common/Notes.h"
 #include "core/engine/LevelManagerInterface.h"
 #include "library/folders/FileManager.h"
+#include "library/folders/SafeFiles.h"
 #include "library/folders/SafePaths.h"
 #include "library/presets/PresetManager.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <thread>
-
-#if JUCE_WINDOWS
-    #include <io.h>
-    #include <sys/stat.h>
-#else
-    #include <unistd.h>
-#endif
-
-#if JUCE_LINUX
-    #include <linux/fs.h>
-    #include <sys/ioctl.h>
-#endif
 
 namespace
 {
@@ -56,77 +42,6 @@ juce::String toFileStem (const juce::String& presetName)
             stem += character <= ' ' || forbidden.containsChar (character) ? juce::juce_wchar ('-') : character;
 
     return stem;
-}
-
-enum class Claim
-{
-    made,
-    taken, ///< Another file has that name.
-    failed
-};
-
-/** Creates the file only where there is none, so that two recorders armed in the same second never share one, and
-    keeps room at its start for the header, which is written last. A full btrfs writes a block again only where room
-    was kept for it. */
-Claim createNewFile (const juce::File& file, [[maybe_unused]] juce::int64 headerBytes)
-{
-#if JUCE_WINDOWS
-    const auto handle = _wopen (file.getFullPathName().toWideCharPointer(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                                _S_IREAD | _S_IWRITE);
-
-    if (handle >= 0)
-        return _close (handle) == 0 ? Claim::made : Claim::failed;
-#else
-    const auto handle = open (file.getFullPathName().toRawUTF8(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-
-    if (handle >= 0)
-    {
-    #if JUCE_LINUX
-        // btrfs writes a block again into a copy, for which a full disk has no room, unless the file asks it not to
-        // while it is still empty. Elsewhere the room kept is enough, and where there is none the header takes its
-        // chances at the end.
-        if (int flags = 0; ioctl (handle, FS_IOC_GETFLAGS, &flags) == 0)
-        {
-            flags |= FS_NOCOW_FL;
-            std::ignore = ioctl (handle, FS_IOC_SETFLAGS, &flags);
-        }
-
-        std::ignore = fallocate (handle, 0, 0, static_cast<off_t> (headerBytes));
-    #endif
-        return close (handle) == 0 ? Claim::made : Claim::failed;
-    }
-#endif
-
-    return errno == EEXIST ? Claim::taken : Claim::failed;
-}
-
-/** Renames within one folder, never over another file. */
-Claim moveToNewName (const juce::File& source, const juce::File& target)
-{
-#if JUCE_WINDOWS
-    // The C library's rename on Windows refuses a target that exists.
-    if (_wrename (source.getFullPathName().toWideCharPointer(), target.getFullPathName().toWideCharPointer()) == 0)
-        return Claim::made;
-
-    return target.exists() ? Claim::taken : Claim::failed;
-#else
-    const auto* from = source.getFullPathName().toRawUTF8();
-    const auto* to = target.getFullPathName().toRawUTF8();
-
-    #if JUCE_LINUX
-    if (renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-        return Claim::made;
-
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno == EEXIST ? Claim::taken : Claim::failed;
-    #endif
-
-    // Where the file system cannot rename that way, a link fails on a name that is taken too.
-    if (link (from, to) == 0)
-        return unlink (from) == 0 ? Claim::made : Claim::failed;
-
-    return errno == EEXIST ? Claim::taken : Claim::failed;
-#endif
 }
 
 void putLittleEndian (juce::MemoryBlock& block, size_t offset, juce::int64 value)
@@ -463,18 +378,20 @@ std::unique_ptr<OMB_AudioFileRender::Take> OMB_AudioFileRender::openTake (const 
     const auto dataStart = static_cast<juce::int64> (take->emptyHeader.getSize());
     const auto folder = OMB_FileManager::getInstance()->getRecordingsFolder();
     const auto stamp = juce::Time::getCurrentTime().formatted ("%Y-%m-%d %H-%M-%S");
-    auto claim = Claim::failed;
+    auto claim = omb::Claim::failed;
 
-    take->file = omb::resolveInside (folder, omb::findFreeName (toFileStem (presetName) + " (" + stamp + ").wav",
-                                                                [&] (const juce::String& name)
-                                                                {
-                                                                    claim = createNewFile (
-                                                                        omb::resolveInside (folder, name), dataStart);
-                                                                    return claim != Claim::taken;
-                                                                }));
+    take->file = omb::resolveInside (
+        folder,
+        omb::findFreeName (toFileStem (presetName) + " (" + stamp + ").wav",
+                           [&] (const juce::String& name)
+                           {
+                               claim = omb::createNewFile (omb::resolveInside (folder, name),
+                                                           { .reservedBytes = dataStart, .withoutCopyOnWrite = true });
+                               return claim != omb::Claim::taken;
+                           }));
 
     // A take without a file of its own must never delete one.
-    if (claim != Claim::made)
+    if (claim != omb::Claim::made)
     {
         take->file = juce::File();
         return take;
@@ -544,16 +461,17 @@ bool OMB_AudioFileRender::drainAndComplete (Take& take, bool closing)
     if (! ended)
         return true;
 
-    auto moved = Claim::failed;
+    auto moved = omb::Claim::failed;
     const auto finalName = omb::findFreeName (getNoteNameWithOctave (take.note) + "-" + take.file.getFileName(),
                                               [&] (const juce::String& name)
                                               {
-                                                  moved = moveToNewName (take.file, take.file.getSiblingFile (name));
-                                                  return moved != Claim::taken;
+                                                  moved =
+                                                      omb::moveToNewName (take.file, take.file.getSiblingFile (name));
+                                                  return moved != omb::Claim::taken;
                                               });
 
     // A take that cannot be moved stays under its first name, and says nothing.
-    if (moved == Claim::made)
+    if (moved == omb::Claim::made)
     {
         take.file = take.file.getSiblingFile (finalName);
         take.ending =
