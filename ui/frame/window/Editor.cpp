@@ -24,6 +24,29 @@ float limitZoom (double zoom)
 {
     return (float) std::clamp (std::isfinite (zoom) ? zoom : 0.0, minimumZoom, maximumZoom);
 }
+
+constexpr auto designWidth = (float) EditorSize::width;
+constexpr auto designHeight = (float) EditorSize::height;
+
+/** Where the design is drawn in an editor of a size: as large as it fits whole, in the middle of what is left. A host
+    may give the editor any shape, whatever its limits say. */
+juce::AffineTransform fitDesign (juce::Rectangle<int> editor)
+{
+    const auto scale = std::min ((float) editor.getWidth() / designWidth, (float) editor.getHeight() / designHeight);
+
+    return juce::AffineTransform::scale (scale).translated (((float) editor.getWidth() - scale * designWidth) / 2.0f,
+                                                            ((float) editor.getHeight() - scale * designHeight) / 2.0f);
+}
+
+/** The zoom that the next editor opens at. Sizes of the design's shape keep the width's, as setZoomFactor made them
+    from it and their heights were truncated; other shapes keep the scale at which the design is drawn. */
+float zoomToStore (juce::Rectangle<int> editor, float drawnScale)
+{
+    const auto widthZoom = (float) editor.getWidth() / designWidth;
+    const auto isOfTheDesignsShape = std::abs (widthZoom * designHeight - (float) editor.getHeight()) < 1.0f;
+
+    return isOfTheDesignsShape ? widthZoom : drawnScale;
+}
 } // namespace
 
 juce::AudioProcessorEditor* VeldoAudioProcessor::createEditor()
@@ -148,12 +171,12 @@ void VeldoAudioProcessorEditor::paint (juce::Graphics& g)
 
 void VeldoAudioProcessorEditor::resized()
 {
-    // A host may ignore the limits, down to no width at all, and a scale of 0 cannot be inverted.
-    if (getWidth() <= 0)
+    // A host may ignore the limits, down to no width or height at all, and a scale of 0 cannot be inverted.
+    if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    const auto zoom = (float) getWidth() / (float) EditorSize::width;
+    const auto fit = fitDesign (getLocalBounds());
 
-    getModelManager().setAndSave (Setting::zoomFactor, (double) zoom);
-    mainWindow->setTransform (juce::AffineTransform::scale (zoom));
+    getModelManager().setAndSave (Setting::zoomFactor, (double) zoomToStore (getLocalBounds(), fit.mat00));
+    mainWindow->setTransform (fit);
 }
