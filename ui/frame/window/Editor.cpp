@@ -47,10 +47,36 @@ float zoomToStore (juce::Rectangle<int> editor, float drawnScale)
 
     return isOfTheDesignsShape ? widthZoom : drawnScale;
 }
+
+/** JUCE's LV2 build step runs a program of its own that loads the plug-in and opens its editor only to ask whether it
+    may be resized, and never shows it. The whole editor would open the X server as it is built, and with no DISPLAY
+    JUCE takes :0, whatever runs there: a server that goes away meanwhile ends the build. That program gets an editor
+    that only has a size and may be resized, and so reaches for no display at all. */
+bool isTheLv2ManifestWriter (juce::AudioProcessor::WrapperType wrapper)
+{
+    return wrapper == juce::AudioProcessor::wrapperType_LV2
+           && juce::File::getSpecialLocation (juce::File::hostApplicationPath).getFileName() == "juce_lv2_helper";
+}
+
+/** What that program is given: the editor's size and whether it may be resized, and nothing drawn. */
+class ResizableOutline : public juce::AudioProcessorEditor
+{
+public:
+    explicit ResizableOutline (juce::AudioProcessor& owner) : AudioProcessorEditor (owner)
+    {
+        // The resize corner would ask the X server for its cursor.
+        constexpr auto withCorner = false;
+        setSize (EditorSize::width, EditorSize::height);
+        setResizable (true, withCorner);
+    }
+};
 } // namespace
 
 juce::AudioProcessorEditor* VeldoAudioProcessor::createEditor()
 {
+    if (isTheLv2ManifestWriter (wrapperType))
+        return new ResizableOutline (*this);
+
     auto editor = std::make_unique<VeldoAudioProcessorEditor> (*this);
 
     if (wrapperType == wrapperType_Standalone && juce::TopLevelWindow::getNumTopLevelWindows() == 1)
