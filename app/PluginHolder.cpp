@@ -1,12 +1,9 @@
 #include "app/PluginHolder.h"
 
+#include "app/QuietJackLibrary.h"
 #include "core/processor/Processor.h"
 #include "library/folders/SafeFiles.h"
 #include "library/folders/UntrustedXml.h"
-
-#if JUCE_JACK
-    #include <dlfcn.h>
-#endif
 
 namespace
 {
@@ -18,67 +15,6 @@ constexpr auto lastStateFileKey = "lastStateFile";
 // Until a device says otherwise.
 constexpr double initialSampleRate = 44100.0;
 constexpr int initialBlockSize = 512;
-
-/** The JACK library writes every failure to standard error, and looking for a server where none runs fails twice at
-    every start, in five lines each time. While the devices are first opened its messages are dropped; after that it
-    has its own handlers back, so that a user who chooses JACK in the audio settings sees why it cannot be reached. */
-class QuietJackLibrary
-{
-public:
-    QuietJackLibrary()
-    {
-#if JUCE_JACK
-        // The library that the JACK device type loads by name on its first scan and keeps; loading it again gives
-        // the same one, which stays loaded as well.
-        library = dlopen ("libjack.so.0", RTLD_LAZY);
-
-        if (library == nullptr)
-            library = dlopen ("libjack.so", RTLD_LAZY);
-
-        if (library == nullptr)
-            return;
-
-        for (auto& handler : handlers)
-        {
-            handler.set = reinterpret_cast<SetHandler> (dlsym (library, handler.setterName));
-            const auto* current = static_cast<Handler*> (dlsym (library, handler.variableName));
-            handler.saved = current != nullptr ? *current : nullptr;
-
-            if (handler.set != nullptr)
-                handler.set ([] (const char*) {});
-        }
-#endif
-    }
-
-    ~QuietJackLibrary()
-    {
-#if JUCE_JACK
-        for (const auto& handler : handlers)
-            if (handler.set != nullptr && handler.saved != nullptr)
-                handler.set (handler.saved);
-#endif
-    }
-
-private:
-#if JUCE_JACK
-    using Handler = void (*) (const char*);
-    using SetHandler = void (*) (Handler);
-
-    struct Messages
-    {
-        const char* setterName;
-        const char* variableName;
-        SetHandler set = nullptr;
-        Handler saved = nullptr;
-    };
-
-    void* library = nullptr;
-    Messages handlers[2] { { "jack_set_error_function", "jack_error_callback" },
-                           { "jack_set_info_function", "jack_info_callback" } };
-#endif
-
-    JUCE_DECLARE_NON_COPYABLE (QuietJackLibrary)
-};
 
 void warn (const juce::String& title, const juce::String& text)
 {

@@ -9,7 +9,7 @@ build_packages=(
 
 test_packages=(
     libgtest-dev liblilv-dev lv2-dev
-    xvfb openbox wmctrl xdotool x11-utils libgl1-mesa-dri jackd2 btrfs-progs
+    xvfb openbox wmctrl xdotool x11-utils libgl1-mesa-dri jackd2 btrfs-progs strace
 )
 
 # Installs those of the given Debian packages that are missing, through sudo unless run by root.

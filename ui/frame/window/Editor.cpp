@@ -24,10 +24,59 @@ float limitZoom (double zoom)
 {
     return (float) std::clamp (std::isfinite (zoom) ? zoom : 0.0, minimumZoom, maximumZoom);
 }
+
+constexpr auto designWidth = (float) EditorSize::width;
+constexpr auto designHeight = (float) EditorSize::height;
+
+/** Where the design is drawn in an editor of a size: as large as it fits whole, in the middle of what is left. A host
+    may give the editor any shape, whatever its limits say. */
+juce::AffineTransform fitDesign (juce::Rectangle<int> editor)
+{
+    const auto scale = std::min ((float) editor.getWidth() / designWidth, (float) editor.getHeight() / designHeight);
+
+    return juce::AffineTransform::scale (scale).translated (((float) editor.getWidth() - scale * designWidth) / 2.0f,
+                                                            ((float) editor.getHeight() - scale * designHeight) / 2.0f);
+}
+
+/** The zoom that the next editor opens at. Sizes of the design's shape keep the width's, as setZoomFactor made them
+    from it and their heights were truncated; other shapes keep the scale at which the design is drawn. */
+float zoomToStore (juce::Rectangle<int> editor, float drawnScale)
+{
+    const auto widthZoom = (float) editor.getWidth() / designWidth;
+    const auto isOfTheDesignsShape = std::abs (widthZoom * designHeight - (float) editor.getHeight()) < 1.0f;
+
+    return isOfTheDesignsShape ? widthZoom : drawnScale;
+}
+
+/** JUCE's LV2 build step runs a program of its own that loads the plug-in and opens its editor only to ask whether it
+    may be resized, and never shows it. The whole editor would open the X server as it is built, and with no DISPLAY
+    JUCE takes :0, whatever runs there: a server that goes away meanwhile ends the build. That program gets an editor
+    that only has a size and may be resized, and so reaches for no display at all. */
+bool isTheLv2ManifestWriter (juce::AudioProcessor::WrapperType wrapper)
+{
+    return wrapper == juce::AudioProcessor::wrapperType_LV2
+           && juce::File::getSpecialLocation (juce::File::hostApplicationPath).getFileName() == "juce_lv2_helper";
+}
+
+/** What that program is given: the editor's size and whether it may be resized, and nothing drawn. */
+class ResizableOutline : public juce::AudioProcessorEditor
+{
+public:
+    explicit ResizableOutline (juce::AudioProcessor& owner) : AudioProcessorEditor (owner)
+    {
+        // The resize corner would ask the X server for its cursor.
+        constexpr auto withCorner = false;
+        setSize (EditorSize::width, EditorSize::height);
+        setResizable (true, withCorner);
+    }
+};
 } // namespace
 
 juce::AudioProcessorEditor* VeldoAudioProcessor::createEditor()
 {
+    if (isTheLv2ManifestWriter (wrapperType))
+        return new ResizableOutline (*this);
+
     auto editor = std::make_unique<VeldoAudioProcessorEditor> (*this);
 
     if (wrapperType == wrapperType_Standalone && juce::TopLevelWindow::getNumTopLevelWindows() == 1)
@@ -148,12 +197,12 @@ void VeldoAudioProcessorEditor::paint (juce::Graphics& g)
 
 void VeldoAudioProcessorEditor::resized()
 {
-    // A host may ignore the limits, down to no width at all, and a scale of 0 cannot be inverted.
-    if (getWidth() <= 0)
+    // A host may ignore the limits, down to no width or height at all, and a scale of 0 cannot be inverted.
+    if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    const auto zoom = (float) getWidth() / (float) EditorSize::width;
+    const auto fit = fitDesign (getLocalBounds());
 
-    getModelManager().setAndSave (Setting::zoomFactor, (double) zoom);
-    mainWindow->setTransform (juce::AffineTransform::scale (zoom));
+    getModelManager().setAndSave (Setting::zoomFactor, (double) zoomToStore (getLocalBounds(), fit.mat00));
+    mainWindow->setTransform (fit);
 }

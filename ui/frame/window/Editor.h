@@ -11,8 +11,8 @@ namespace juce
 class OpenGLContext;
 }
 
-/** The root of the interface. It scales the main window to its own size, and is the OMB_EditorInterface of every panel
-    and control. Message thread only.
+/** The root of the interface. It draws the main window as large as it fits whole, centred, and is the
+    OMB_EditorInterface of every panel and control. Message thread only.
 */
 class VeldoAudioProcessorEditor : public juce::AudioProcessorEditor, public OMB_EditorInterface, private juce::Timer
 {

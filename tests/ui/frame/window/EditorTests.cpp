@@ -73,6 +73,38 @@ TEST (Editor, TheResizeCornerScalesTheContentInProportionAndWithinLimits)
     EXPECT_EQ (openEditor (open.instrument.processor)->getWidth(), 480);
 }
 
+TEST (Editor, AHostsWindowOfAnotherShapeShowsTheWholeDesignInItsMiddle)
+{
+    // Wider and taller than the design, as hosts have given it, and the design's own shape with its height truncated,
+    // whose zoom stays the width's. The zoom that opens the next editor is otherwise the one the design is drawn at.
+    const std::tuple<int, int, float> shapes[] {
+        { 1452, 734, 734.0f / 700.0f }, { 2400, 700, 1.0f }, { 960, 1400, 1.0f },
+        { 700, 1200, 700.0f / 960.0f }, { 1248, 909, 1.3f },
+    };
+
+    OpenEditor open;
+    auto& editor = *open.editor;
+    auto& settings = open.instrument.processor.getModelManager();
+
+    for (const auto& [width, height, storedZoom] : shapes)
+    {
+        SCOPED_TRACE (juce::String (width) + " by " + juce::String (height));
+        editor.setSize (width, height);
+        ASSERT_EQ (editor.getBounds(), juce::Rectangle (0, 0, width, height));
+
+        const auto topLeft = editor.getLocalPoint (&open.window(), juce::Point (0.0f, 0.0f));
+        const auto bottomRight = editor.getLocalPoint (&open.window(), juce::Point (960.0f, 700.0f));
+        const auto left = topLeft.x, top = topLeft.y;
+        const auto right = (float) width - bottomRight.x, bottom = (float) height - bottomRight.y;
+
+        EXPECT_GE (std::min ({ left, top, right, bottom }), -0.01f);
+        EXPECT_NEAR (left, right, 0.01f);
+        EXPECT_NEAR (top, bottom, 0.01f);
+        EXPECT_NEAR (std::min (left, top), 0.0f, 0.01f) << "as large as it fits";
+        EXPECT_NEAR (settings.getNumber (Setting::zoomFactor), storedZoom, 1e-6);
+    }
+}
+
 TEST (Editor, ClosingOneOfTwoLeavesTheOtherItsLookAndFeel)
 {
     OpenEditor first, second;
