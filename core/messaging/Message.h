@@ -16,9 +16,9 @@ enum class MessageType
     samplerCleared = 7,      ///< Engine.
     sampleRecordStored = 8,  ///< Engine.
     recordingArmed = 9,      ///< Recorder.
-    recordingDisarmed = 10,  ///< Recorder. Value 0: true when a full disk left nothing of the take.
+    recordingDisarmed = 10,  ///< Recorder. Value 0: the TakeProblem. Value 1: the path of the take on offer again.
     recordingStarted = 11,   ///< Recorder.
-    recordingWritten = 12,   ///< Recorder. Value 0: the file's full path. Value 1: true when the disk filled.
+    recordingWritten = 12,   ///< Recorder. Value 0: the file's full path. Value 1: the TakeProblem.
     soundStarted = 13,       ///< Engine, on the audio thread. Value 0: the note number.
     soundStopped = 14,       ///< Engine, on the audio thread.
     bankImageChanged = 15,   ///< Pack manager.

@@ -18,6 +18,7 @@ constexpr std::int64_t noLimit = -1;
 
 std::atomic<std::int64_t> fileLimit { noLimit };
 std::atomic<int> writeDelayMilliseconds { 0 };
+std::atomic<bool> renamesFail { false };
 } // namespace
 
 FullDisk::FullDisk (std::int64_t fileLimitBytes)
@@ -48,6 +49,30 @@ SlowDisk::~SlowDisk()
 bool SlowDisk::works()
 {
     return LockWatch::works();
+}
+
+NoRenames::NoRenames()
+{
+    renamesFail = true;
+}
+
+NoRenames::~NoRenames()
+{
+    renamesFail = false;
+}
+
+bool NoRenames::works()
+{
+    return LockWatch::works();
+}
+
+bool diskFaults::refusesRename() noexcept
+{
+    if (! renamesFail)
+        return false;
+
+    errno = EPERM;
+    return true;
 }
 
 bool diskFaults::refusesWrite ([[maybe_unused]] int file, [[maybe_unused]] std::size_t size) noexcept

@@ -27,9 +27,23 @@ public:
     static bool works();
 };
 
+/** While one of these lives, a rename that must not replace another file fails, as on a file system that can neither
+    rename that way nor make links. */
+class NoRenames
+{
+public:
+    NoRenames();
+    ~NoRenames();
+
+    static bool works();
+};
+
 namespace diskFaults
 {
 /** For the write call that LockWatch stands in front of: waits as a slow disk would, and says whether a full one
     refuses the write, with errno set. Allocates nothing. */
 bool refusesWrite (int file, std::size_t size) noexcept;
+
+/** For the rename and link calls that LockWatch stands in front of, with errno set. */
+bool refusesRename() noexcept;
 } // namespace diskFaults

@@ -178,6 +178,29 @@ extern "C"
 
         return __write (file, data, size);
     }
+
+    // Where renames fail, both ways of renaming without replacing do, as on a file system that has neither.
+    int renameat2 (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
+    {
+        using Rename = int (*) (int, const char*, int, const char*, unsigned int);
+        static const auto library = reinterpret_cast<Rename> (dlsym (RTLD_NEXT, "renameat2"));
+
+        if (diskFaults::refusesRename())
+            return -1;
+
+        return library (fromFolder, from, toFolder, to, flags);
+    }
+
+    int link (const char* from, const char* to) noexcept
+    {
+        using Link = int (*) (const char*, const char*);
+        static const auto library = reinterpret_cast<Link> (dlsym (RTLD_NEXT, "link"));
+
+        if (diskFaults::refusesRename())
+            return -1;
+
+        return library (from, to);
+    }
 }
 
 #endif

@@ -58,7 +58,7 @@ std::vector<MessageType> MessageLog::types() const
     const juce::ScopedLock scope (lock);
     std::vector<MessageType> result;
 
-    for (const auto& [type, value] : received)
+    for (const auto& [type, values] : received)
         result.push_back (type);
 
     return result;
@@ -70,14 +70,14 @@ int MessageLog::count (MessageType type) const
     return static_cast<int> (std::count (all.begin(), all.end(), type));
 }
 
-juce::var MessageLog::lastValue (MessageType wanted) const
+juce::var MessageLog::lastValue (MessageType wanted, size_t index) const
 {
     const juce::ScopedLock scope (lock);
     juce::var result;
 
-    for (const auto& [type, value] : received)
+    for (const auto& [type, values] : received)
         if (type == wanted)
-            result = value;
+            result = values[index];
 
     return result;
 }
@@ -85,5 +85,5 @@ juce::var MessageLog::lastValue (MessageType wanted) const
 void MessageLog::onMessage (const OMB_Message& message)
 {
     const juce::ScopedLock scope (lock);
-    received.emplace_back (message.type, message.values[0]);
+    received.emplace_back (message.type, message.values);
 }

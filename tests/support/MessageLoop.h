@@ -22,13 +22,13 @@ public:
     std::vector<MessageType> types() const;
     int count (MessageType) const;
 
-    /** The first value of the latest message of a type; void when there was none. */
-    juce::var lastValue (MessageType) const;
+    /** A value of the latest message of a type; void when there was none. */
+    juce::var lastValue (MessageType, size_t index = 0) const;
 
 private:
     void onMessage (const OMB_Message&) override;
 
     juce::CriticalSection lock;
-    std::vector<std::pair<MessageType, juce::var>> received;
+    std::vector<std::pair<MessageType, decltype (OMB_Message::values)>> received;
     MessageSubscription subscription;
 };

@@ -5,6 +5,7 @@
 #include "tests/support/OpenEditor.h"
 #include "tests/support/Takes.h"
 #include "tests/support/TemporaryLibrary.h"
+#include "ui/frame/style/Fonts.h"
 #include "ui/frame/style/Palette.h"
 #include "ui/panels/record/FileRenderControl.h"
 
@@ -96,28 +97,105 @@ TEST_F (FileRenderControl, FollowsATakeFromArmingToTheFileAndClearsIt)
     EXPECT_TRUE (awaitTakes (0));
 }
 
-TEST_F (FileRenderControl, DisarmingOrClearingDuringATakeStopsTheWriter)
+// Once the record button has been clicked again, the finished take is no longer the control's own: the clear button
+// then drops the new take alone and offers the finished one again, and on "Drag File" deletes the take shown.
+TEST_F (FileRenderControl, ClearingAfterArmingAgainDropsTheNewTakeAloneAndThenTheOneShown)
 {
     click ("Arm");
     startNote();
     endNote();
     ASSERT_TRUE (shows ("Drag File")) << getStatus();
+    const auto finished = dragArea().getFile();
 
-    // The clear button is only on show while there is an earlier take.
-    for (const auto* button : { "Clear", "Arm" })
+    for (const auto sounding : { false, true })
     {
-        SCOPED_TRACE (button);
-        dispatchPendingMessages();
+        SCOPED_TRACE (sounding ? "sounding" : "waiting");
         click ("Arm");
-        startNote();
-        ASSERT_TRUE (shows ("Recording")) << getStatus();
+        ASSERT_TRUE (shows ("Waiting...")) << getStatus();
 
-        click (button);
-        EXPECT_FALSE (recorder().isWriting());
+        if (sounding)
+        {
+            startNote();
+            ASSERT_TRUE (shows ("Recording")) << getStatus();
+        }
 
-        endNote();
-        EXPECT_TRUE (shows ("Sample")) << getStatus();
-        EXPECT_TRUE (awaitTakes (0));
+        click ("Clear");
+        EXPECT_FALSE (recorder().isRecordingSound());
+        EXPECT_TRUE (shows ("Drag File")) << getStatus();
+        EXPECT_TRUE (dragArea().isVisible());
+        EXPECT_EQ (dragArea().getFile(), finished);
+
+        if (sounding)
+            endNote();
+
+        EXPECT_TRUE (awaitTakes (1));
+        EXPECT_TRUE (finished.existsAsFile());
+    }
+
+    click ("Clear");
+    EXPECT_TRUE (shows ("Sample")) << getStatus();
+    EXPECT_FALSE (dragArea().isVisible());
+    EXPECT_TRUE (awaitTakes (0));
+}
+
+TEST_F (FileRenderControl, DisarmingDuringATakeStopsTheWriterAndDropsIt)
+{
+    click ("Arm");
+    startNote();
+    ASSERT_TRUE (shows ("Recording")) << getStatus();
+
+    click ("Arm");
+    EXPECT_FALSE (recorder().isRecordingSound());
+    endNote();
+    EXPECT_TRUE (shows ("Sample")) << getStatus();
+    EXPECT_TRUE (awaitTakes (0));
+}
+
+TEST_F (FileRenderControl, SaysAtArmingThatRecordingsCannotBeWritten)
+{
+    ASSERT_TRUE (libraryFile ("Recordings").create());
+
+    click ("Arm");
+    EXPECT_TRUE (shows ("Can't Write")) << getStatus();
+    EXPECT_FALSE (recorder().isArmed());
+    startNote();
+    endNote();
+    EXPECT_TRUE (shows ("Can't Write")) << getStatus();
+
+    ASSERT_TRUE (libraryFile ("Recordings").deleteFile());
+    click ("Arm");
+    EXPECT_TRUE (shows ("Waiting...")) << getStatus();
+}
+
+// Each word that the recorder's end can bring fits where it is shown: beside the file icon and before the clear
+// button when there is a take, and beside the record button when there is none.
+TEST_F (FileRenderControl, SaysWhatWentWrongWithATakeInWordsThatFitTheControl)
+{
+    const auto take = libraryFile ("take.wav");
+    ASSERT_TRUE (take.replaceWithText ("RIFF"));
+
+    const std::tuple<MessageType, TakeProblem, const char*> cases[] {
+        { MessageType::recordingWritten, TakeProblem::diskFull, "Disk Full" },
+        { MessageType::recordingWritten, TakeProblem::diskTooSlow, "Disk Slow" },
+        { MessageType::recordingWritten, TakeProblem::tooLong, "Too Long" },
+        { MessageType::recordingDisarmed, TakeProblem::diskFull, "Disk Full" },
+        { MessageType::recordingDisarmed, TakeProblem::cannotMakeFile, "Can't Write" },
+    };
+
+    for (const auto& [type, problem, text] : cases)
+    {
+        SCOPED_TRACE (text);
+        const auto written = type == MessageType::recordingWritten;
+        recorder().postMessage (written ? OMB_Message (type, take.getFullPathName(), (int) problem)
+                                        : OMB_Message (type, (int) problem),
+                                PostMode::asynchronous);
+        EXPECT_TRUE (shows (text)) << getStatus();
+        EXPECT_EQ (dragArea().isVisible(), written);
+
+        const auto textStart = written ? 36 : 20;
+        const auto room =
+            (written ? findChild<juce::Button> (control(), "Clear").getX() : control().getWidth()) - textStart;
+        EXPECT_LE (Fonts::getCircularFont14().getStringWidthFloat (text), static_cast<float> (room));
     }
 }
 

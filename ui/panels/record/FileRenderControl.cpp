@@ -22,17 +22,32 @@ VDFileRenderControl::VDFileRenderControl (OMB_EditorInterface& editor)
 
     // The recorder carries on while the editor is closed.
     if (recorder.isArmed())
-        showState (recorder.isWriting() ? RecordState::recording : RecordState::armed);
+        showState (recorder.isRecordingSound() ? RecordState::recording : RecordState::armed);
 }
 
 juce::String VDFileRenderControl::getStatusText() const
 {
+    // Short enough to fit beside the file icon and before the clear button.
+    const auto problemText = [this]() -> juce::String
+    {
+        switch (problem)
+        {
+            case TakeProblem::diskFull: return "Disk Full";
+            case TakeProblem::diskTooSlow: return "Disk Slow";
+            case TakeProblem::tooLong: return "Too Long";
+            case TakeProblem::cannotMakeFile: return "Can't Write";
+            case TakeProblem::none: break;
+        }
+
+        return {};
+    }();
+
     switch (recordButton.getRecordState())
     {
         case RecordState::armed: return "Waiting...";
         case RecordState::recording: return "Recording";
-        case RecordState::written: return diskFilled ? "Disk Full" : "Drag File";
-        default: return diskFilled ? "Disk Full" : "Sample";
+        case RecordState::written: return problemText.isNotEmpty() ? problemText : "Drag File";
+        default: return problemText.isNotEmpty() ? problemText : "Sample";
     }
 }
 
@@ -66,9 +81,14 @@ void VDFileRenderControl::resized()
 
 void VDFileRenderControl::onMessage (const OMB_Message& message)
 {
-    // The take that a full disk cut short is kept as far as it went, and the user is told why it is short.
-    diskFilled = (message.type == MessageType::recordingDisarmed && (bool) message.values[0])
-                 || (message.type == MessageType::recordingWritten && (bool) message.values[1]);
+    // A take that the disk cut short or that lost audio on the way is kept as far as it went, and the user is told
+    // why; so is a take that could not be made at all.
+    problem = TakeProblem::none;
+
+    if (message.type == MessageType::recordingDisarmed)
+        problem = static_cast<TakeProblem> ((int) message.values[0]);
+    else if (message.type == MessageType::recordingWritten)
+        problem = static_cast<TakeProblem> ((int) message.values[1]);
 
     switch (message.type)
     {
@@ -76,6 +96,16 @@ void VDFileRenderControl::onMessage (const OMB_Message& message)
         case MessageType::recordingStarted: showState (RecordState::recording); break;
 
         case MessageType::recordingDisarmed:
+            // A take dropped while it waited gives the floor back to the finished one before it.
+            if (const auto offered = message.values[1].toString();
+                juce::File::isAbsolutePath (offered) && juce::File (offered).existsAsFile())
+            {
+                dragArea.setFile (offered);
+                showTakeControls (true);
+                showState (RecordState::written);
+                break;
+            }
+
             showTakeControls (false);
             showState (RecordState::idle);
             break;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/messaging/MessageBroadcaster.h"
+#include "library/recording/AudioFileRender.h"
 #include "ui/frame/controls/SimpleButtons.h"
 #include "ui/panels/record/AnimatedRecordButton.h"
 #include "ui/panels/record/DraggableWaveFile.h"
-
-class OMB_AudioFileRender;
 
 /** Arms the recorder, and offers the finished take to be dragged out of the window. Message thread only.
 
@@ -31,7 +30,7 @@ private:
     VDAnimatedRecordButton recordButton;
     VDDraggableWaveFile dragArea;
     OMB_ImageButton clearButton;
-    bool diskFilled = false;
+    TakeProblem problem = TakeProblem::none;
 
     const MessageSubscription recorderMessages;
 
