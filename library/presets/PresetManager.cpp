@@ -341,8 +341,13 @@ bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
 {
     const juce::ScopedLock scope (changeLock);
     finishQueuedLoad();
+    const auto document = omb::createPresetXml (processor, preset);
 
-    if (! omb::writeWrappedXml (preset.path, *omb::createPresetXml (processor, preset)))
+    // The document of a sound carries no mark, which is the file's own.
+    if (preset.favourite)
+        document->getChildByName (PresetXml::info)->setAttribute (PresetXml::favourite, "1");
+
+    if (! omb::writeWrappedXml (preset.path, *document))
         return false;
 
     rescanPresets();
@@ -366,6 +371,9 @@ bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::Fil
     preset.name = name;
     preset.bank = bankFolder.getFileName();
     preset.path = isOwnFile ? current.path : omb::getPresetFile (bankFolder, name);
+
+    // As the file has it now: the preset may have been starred since it was loaded.
+    preset.favourite = isOwnFile && OMB_Preset (preset.path).favourite;
 
     const juce::ScopedLock scope (changeLock);
 

@@ -75,12 +75,12 @@ public:
     /** Also marks the list's entry, but does not filter again. */
     bool setPresetFavorite (const OMB_Preset& entry, bool favourite);
 
-    /** Writes the instrument's sound into the preset's file, and rescans. */
+    /** Writes the instrument's sound into the preset's file, with the preset's favourite mark, and rescans. */
     bool savePreset (const OMB_Preset&);
 
     /** Saves under a new identity, which becomes the current one once the file is written. The current preset's own
-        name and folder lead to its own file, whatever that file is called; another name replaces the file of that name
-        in the folder. */
+        name and folder lead to its own file, whatever that file is called, and it keeps its favourite mark there;
+        another name replaces the file of that name in the folder. */
     bool saveNewPreset (const juce::String& name, const juce::File& bankFolder);
 
     /** The same into the current preset's own folder where the bank is its bank, and else into Patches/bank. */

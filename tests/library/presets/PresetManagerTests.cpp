@@ -398,6 +398,36 @@ TEST_F (PresetManager, SavesTheSoundUnderANewIdentityOnlyWhenTheFileCanBeWritten
     EXPECT_EQ (parameter (ParameterId::filterCutoff).getValue(), 1.0f / 3.0f);
 }
 
+TEST_F (PresetManager, ASaveIntoThePresetsOwnFileKeepsItsStarButTakesANewUuid)
+{
+    const auto early = writePreset ("Bank/early"), late = writePreset ("Bank/late");
+    start();
+
+    // Starred in the browser before it was loaded, or while it is.
+    for (const auto& [entry, starredFirst] : { std::pair (early, true), std::pair (late, false) })
+    {
+        const auto star = [&] { EXPECT_TRUE (presets().setPresetFavorite (entry, true)); };
+
+        if (starredFirst)
+            star();
+
+        presets().loadPreset (entry);
+
+        if (! starredFirst)
+            star();
+
+        ASSERT_TRUE (presets().saveNewPreset (entry.name, "Bank"));
+        const OMB_Preset saved (entry.path);
+        EXPECT_TRUE (saved.favourite) << entry.name;
+        EXPECT_NE (saved.uuid, entry.uuid);
+        EXPECT_EQ (presets().getCurrentPreset().uuid, saved.uuid);
+    }
+
+    // Under another name it is a new preset, which nobody has starred.
+    ASSERT_TRUE (presets().saveNewPreset ("copy", "Bank"));
+    EXPECT_FALSE (OMB_Preset (libraryFile ("Patches/Bank/copy.veld")).favourite);
+}
+
 TEST_F (PresetManager, RenamesAndStarsTheEntrysOwnFileWhateverNameItStores)
 {
     const auto entry = writePreset ("Outer/Inner/a", "victim");
