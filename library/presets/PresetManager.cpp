@@ -321,6 +321,10 @@ void OMB_PresetManager::followRename (const OMB_Preset& entry, const juce::Strin
     if (currentPreset.uuid == entry.uuid)
         currentPreset.name = newName;
 
+    // Or a save under the new name would make the old file again.
+    if (currentPreset.path == entry.path)
+        currentPreset.path = newPath;
+
     if (selection.has_value() && selection->path == entry.path)
         selection->path = newPath;
 }

@@ -446,6 +446,12 @@ TEST_F (PresetManager, RenamesAndStarsTheEntrysOwnFileWhateverNameItStores)
     EXPECT_EQ (currentName(), "z");
     EXPECT_TRUE (OMB_Preset (entry.path.getSiblingFile ("z.veld")).favourite);
     EXPECT_FALSE (OMB_Preset (victim.path).favourite);
+
+    // Saved under its new name, it writes its renamed file and makes no new one under the old.
+    ASSERT_TRUE (presets().saveNewPreset ("z", "Inner"));
+    EXPECT_EQ (presets().getCurrentPreset().path, entry.path.getSiblingFile ("z.veld"));
+    EXPECT_FALSE (entry.path.exists());
+    EXPECT_TRUE (OMB_Preset (entry.path.getSiblingFile ("z.veld")).favourite);
 }
 
 TEST_F (PresetManager, LeavesAloneAFileThatHasBecomeAnotherPresets)
