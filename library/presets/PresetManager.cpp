@@ -358,28 +358,48 @@ bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
     return true;
 }
 
-bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::String& bank)
+bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::String& bank, Replacing replacing)
 {
     const auto current = getCurrentPreset();
     const auto isOwnBank = bank == current.bank && current.path != juce::File();
-    return saveNewPreset (name, isOwnBank ? current.path.getParentDirectory() : omb::getBankFolder (bank));
+    return saveNewPreset (name, isOwnBank ? current.path.getParentDirectory() : omb::getBankFolder (bank), replacing);
 }
 
-bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::File& bankFolder)
+juce::File OMB_PresetManager::getSaveTarget (const juce::String& name, const juce::File& bankFolder)
 {
     const auto current = getCurrentPreset();
     const auto isOwnFile =
         name == current.name && current.path != juce::File() && current.path.getParentDirectory() == bankFolder;
 
+    return isOwnFile ? current.path : omb::getPresetFile (bankFolder, name);
+}
+
+std::optional<OMB_Preset> OMB_PresetManager::findPresetInTheWay (const juce::String& name, const juce::File& bankFolder)
+{
+    const auto target = getSaveTarget (name, bankFolder);
+
+    if (target == getCurrentPreset().path || ! target.existsAsFile())
+        return std::nullopt;
+
+    return OMB_Preset (target);
+}
+
+bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::File& bankFolder, Replacing replacing)
+{
+    // From the look at the folder to the write, no load or other save of this instance comes between.
+    const juce::ScopedLock scope (changeLock);
+
     OMB_Preset preset;
     preset.name = name;
     preset.bank = bankFolder.getFileName();
-    preset.path = isOwnFile ? current.path : omb::getPresetFile (bankFolder, name);
+    preset.path = getSaveTarget (name, bankFolder);
+    const auto isOwnFile = preset.path != juce::File() && preset.path == getCurrentPreset().path;
+
+    if (! isOwnFile && replacing == Replacing::nothing && preset.path.exists())
+        return false;
 
     // As the file has it now: the preset may have been starred since it was loaded.
     preset.favourite = isOwnFile && OMB_Preset (preset.path).favourite;
-
-    const juce::ScopedLock scope (changeLock);
 
     if (! savePreset (preset))
         return false;

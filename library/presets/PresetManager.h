@@ -78,13 +78,25 @@ public:
     /** Writes the instrument's sound into the preset's file, with the preset's favourite mark, and rescans. */
     bool savePreset (const OMB_Preset&);
 
+    /** Whether a save may take the place of another preset's file: only where the user has said so. */
+    enum class Replacing
+    {
+        nothing,
+        agreed
+    };
+
     /** Saves under a new identity, which becomes the current one once the file is written. The current preset's own
         name and folder lead to its own file, whatever that file is called, and it keeps its favourite mark there;
-        another name replaces the file of that name in the folder. */
-    bool saveNewPreset (const juce::String& name, const juce::File& bankFolder);
+        another name leads to the file of that name in the folder. That file is replaced only where that was agreed:
+        otherwise, where it exists, nothing is written. */
+    bool saveNewPreset (const juce::String& name, const juce::File& bankFolder, Replacing = Replacing::nothing);
 
     /** The same into the current preset's own folder where the bank is its bank, and else into Patches/bank. */
-    bool saveNewPreset (const juce::String& name, const juce::String& bank);
+    bool saveNewPreset (const juce::String& name, const juce::String& bank, Replacing = Replacing::nothing);
+
+    /** The preset whose file a save under that name into that folder would replace. None where that is the current
+        preset's own file, or no file is there. */
+    std::optional<OMB_Preset> findPresetInTheWay (const juce::String& name, const juce::File& bankFolder);
 
     // ---- Loading at once, and the host's state: any thread outside the block callback
 
@@ -124,6 +136,7 @@ private:
     void loadFirstPreset();
     void followRename (const OMB_Preset& entry, const juce::String& newName, const juce::File& newPath);
     void setCurrentPreset (const OMB_Preset&);
+    juce::File getSaveTarget (const juce::String& name, const juce::File& bankFolder);
 
     void timerCallback() override;
     bool haveBlocksStopped() const;
