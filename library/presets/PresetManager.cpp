@@ -438,9 +438,10 @@ void OMB_PresetManager::loadPreset (const OMB_Preset& entry)
     changeNow ([&] { applyFile (entry); });
 }
 
+// A new sound has no file of its own until it is saved.
 void OMB_PresetManager::loadDefaultPreset()
 {
-    changeNow ([this] { applyDocument (omb::createDefaultPresetXml().get(), { "Untited", OMB_Preset::defaultBank }); });
+    changeNow ([this] { applyDocument (omb::createDefaultPresetXml().get(), {}); });
 }
 
 void OMB_PresetManager::restoreFromState (const void* data, int size)
@@ -534,9 +535,12 @@ void OMB_PresetManager::applyFile (const OMB_Preset& entry)
     applyDocument (omb::unwrapXml (contents.getData(), contents.getSize()).get(), preset);
 }
 
-// A file that holds no preset still becomes current, untitled, over the values that the parameters had.
+// A file that holds no preset still becomes current, untitled, over the values that the parameters had. It is not that
+// preset's own file, so that a save under the name offered never takes its place unasked.
 void OMB_PresetManager::applyDocument (const juce::XmlElement* document, OMB_Preset preset)
 {
-    omb::applyPresetXml (processor, document, preset);
+    if (! omb::applyPresetXml (processor, document, preset))
+        preset.path = juce::File();
+
     setCurrentPreset (preset);
 }

@@ -428,6 +428,36 @@ TEST_F (PresetManager, ASaveIntoThePresetsOwnFileKeepsItsStarButTakesANewUuid)
     EXPECT_FALSE (OMB_Preset (libraryFile ("Patches/Bank/copy.veld")).favourite);
 }
 
+TEST_F (PresetManager, ANewSoundOrADamagedFilesHasNoFileUntilItIsSavedAndNeverReplacesOneUnasked)
+{
+    const auto damaged = writePreset ("Bank/c");
+    ASSERT_TRUE (damaged.path.replaceWithText ("damaged"));
+    start().loadPreset (damaged);
+    EXPECT_EQ (presets().getCurrentPreset().path, juce::File());
+    ASSERT_TRUE (presets().saveNewPreset (currentName(), "Bank"));
+    EXPECT_EQ (damaged.path.loadFileAsString(), "damaged");
+    EXPECT_TRUE (libraryFile ("Patches/Bank/Untitled.veld").existsAsFile());
+
+    const auto mySubs = libraryFile ("Patches/My Subs"), first = mySubs.getChildFile ("Default.veld");
+    presets().loadDefaultPreset();
+    EXPECT_EQ (presets().getCurrentPreset().path, juce::File());
+    ASSERT_TRUE (presets().saveNewPreset (currentName(), OMB_Preset::defaultBank));
+    const auto firstSound = OMB_Preset (first).uuid;
+
+    presets().loadDefaultPreset();
+    parameter (ParameterId::oscillatorWaveType).setValue (1.0f);
+    EXPECT_FALSE (presets().saveNewPreset (currentName(), OMB_Preset::defaultBank));
+    const auto inTheWay = presets().findPresetInTheWay (currentName(), mySubs);
+    ASSERT_TRUE (inTheWay.has_value());
+    EXPECT_EQ (inTheWay->uuid, firstSound);
+    EXPECT_EQ (mySubs.getNumberOfChildFiles (juce::File::findFiles), 1);
+    EXPECT_EQ (OMB_Preset (first).uuid, firstSound);
+
+    ASSERT_TRUE (presets().saveNewPreset (currentName(), mySubs, OMB_PresetManager::Replacing::agreed));
+    EXPECT_EQ (OMB_Preset (first).uuid, presets().getCurrentPreset().uuid);
+    EXPECT_EQ (mySubs.getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
 TEST_F (PresetManager, RenamesAndStarsTheEntrysOwnFileWhateverNameItStores)
 {
     const auto entry = writePreset ("Outer/Inner/a", "victim");

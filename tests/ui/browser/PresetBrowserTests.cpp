@@ -405,6 +405,28 @@ TEST_F (SaveAsDialog, AsksBeforeReplacingAnotherPresetAndOnlyAYesReplacesIt)
     EXPECT_EQ (readPresetFiles().size(), files.size());
 }
 
+TEST_F (SaveAsDialog, ANewSoundSavedTwiceUnderTheNameOfferedAsksBeforeReplacingTheFirst)
+{
+    const auto first = libraryFile ("Patches/My Subs/Default.veld");
+
+    // The saw, then the square.
+    for (const auto wave : { 2.0f / 3.0f, 1.0f })
+    {
+        click ("New");
+        instrument.parameter (ParameterId::oscillatorWaveType).setValue (wave);
+        open ("Save");
+        click ("save");
+    }
+
+    EXPECT_EQ (getQuestion(), "Replace the preset \"Default\" in My Subs?");
+    click ("no");
+    EXPECT_EQ (first.getParentDirectory().findChildFiles (juce::File::findFiles, false), juce::Array { first });
+    const auto document = omb::readWrappedXml (first);
+    ASSERT_NE (document, nullptr);
+    const auto* wave = document->getChildByAttribute ("uniqueId", "Synth_voice_0_AnalogOscillator1_wavetype");
+    EXPECT_FLOAT_EQ (static_cast<float> (wave->getDoubleAttribute ("value")), 2.0f / 3.0f);
+}
+
 TEST_F (SaveAsDialog, SavesALoadedPresetUnderTheNameAndBankItOffersIntoItsOwnFileAndNoOther)
 {
     const auto copy = writePresetAs ("Deep/Boom (2).veld", "Boom");
