@@ -360,14 +360,14 @@ bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
 
 bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::String& bank, Replacing replacing)
 {
-    const auto current = getCurrentPreset();
+    const auto current = getCurrentPresetWithItsFile();
     const auto isOwnBank = bank == current.bank && current.path != juce::File();
     return saveNewPreset (name, isOwnBank ? current.path.getParentDirectory() : omb::getBankFolder (bank), replacing);
 }
 
 juce::File OMB_PresetManager::getSaveTarget (const juce::String& name, const juce::File& bankFolder)
 {
-    const auto current = getCurrentPreset();
+    const auto current = getCurrentPresetWithItsFile();
     const auto isOwnFile =
         name == current.name && current.path != juce::File() && current.path.getParentDirectory() == bankFolder;
 
@@ -417,10 +417,34 @@ OMB_Preset OMB_PresetManager::getCurrentPreset() const
     return currentPreset;
 }
 
-void OMB_PresetManager::setCurrentPreset (const OMB_Preset& preset)
+OMB_Preset OMB_PresetManager::getCurrentPresetWithItsFile()
+{
+    const auto current = getCurrentPreset();
+
+    if (const juce::ScopedLock scope (identityLock); isCurrentPlaced)
+        return currentPreset;
+
+    readListIfStale();
+    const auto own = std::ranges::find (*presets, current.uuid, &OMB_Preset::uuid);
+    const juce::ScopedLock scope (identityLock);
+
+    // Unless another preset has become current meanwhile. The mark is the file's, and may have changed since the state
+    // was taken.
+    if (! std::exchange (isCurrentPlaced, true) && currentPreset.uuid == current.uuid && own != presets->end())
+    {
+        currentPreset.path = own->path;
+        currentPreset.bank = own->bank;
+        currentPreset.favourite = own->favourite;
+    }
+
+    return currentPreset;
+}
+
+void OMB_PresetManager::setCurrentPreset (const OMB_Preset& preset, bool isPlaced)
 {
     const juce::ScopedLock scope (identityLock);
     currentPreset = preset;
+    isCurrentPlaced = isPlaced;
 }
 
 void OMB_PresetManager::loadFirstPreset()
@@ -448,7 +472,20 @@ void OMB_PresetManager::restoreFromState (const void* data, int size)
 {
     if (const auto state = omb::unwrapXml (data, static_cast<size_t> (std::max (size, 0))))
         for (const auto* document : state->getChildWithTagNameIterator (PresetXml::root))
-            changeNow ([&] { applyDocument (document, {}); });
+            restoreDocument (*document);
+}
+
+// The state holds the sound without its file, which is looked for only once it is needed: reading the library takes
+// as long as reading every preset in it, and a host may restore many instances at once.
+void OMB_PresetManager::restoreDocument (const juce::XmlElement& document)
+{
+    changeNow (
+        [&]
+        {
+            OMB_Preset preset;
+            omb::applyPresetXml (processor, &document, preset);
+            setCurrentPreset (preset, false);
+        });
 }
 
 std::unique_ptr<juce::XmlElement> OMB_PresetManager::getStateXml()

@@ -101,6 +101,10 @@ public:
     // ---- Loading at once, and the host's state: any thread outside the block callback
 
     OMB_Preset getCurrentPreset() const;
+
+    /** The same, and for a sound from the host's state, the library's file that holds its uuid, with that file's bank
+        and favourite mark, where there is one: the first in the list. Message thread only, as it may read the list. */
+    OMB_Preset getCurrentPresetWithItsFile();
     juce::String getCurrentBankName() const { return getCurrentPreset().bank; }
 
     /** Each of these overrules a selection that has not been loaded yet. */
@@ -135,7 +139,7 @@ private:
     bool matchesSelectedTags (const OMB_Preset&) const;
     void loadFirstPreset();
     void followRename (const OMB_Preset& entry, const juce::String& newName, const juce::File& newPath);
-    void setCurrentPreset (const OMB_Preset&);
+    void setCurrentPreset (const OMB_Preset&, bool isPlaced = true);
     juce::File getSaveTarget (const juce::String& name, const juce::File& bankFolder);
 
     void timerCallback() override;
@@ -145,6 +149,7 @@ private:
     void endPresetChange();
     void finishQueuedLoad();
     void changeNow (const std::function<void()>& load);
+    void restoreDocument (const juce::XmlElement&);
     void applyFile (const OMB_Preset& entry);
     void applyDocument (const juce::XmlElement*, OMB_Preset);
 
@@ -159,6 +164,7 @@ private:
     // Held only to copy the two presets, and never by the audio thread.
     juce::CriticalSection identityLock;
     OMB_Preset currentPreset;
+    bool isCurrentPlaced = true; ///< False for a sound from the host's state until its file has been looked for.
     std::optional<OMB_Preset> selection;
     std::atomic<bool> loadPending { false };
 

@@ -458,6 +458,40 @@ TEST_F (PresetManager, ANewSoundOrADamagedFilesHasNoFileUntilItIsSavedAndNeverRe
     EXPECT_EQ (mySubs.getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
+TEST_F (PresetManager, AStateFromTheLibraryGoesOnBelongingToItsFileAndNoOtherIsReplacedUnasked)
+{
+    writePreset ("Other/a");
+    const auto loaded = writePreset ("Bank/case"), users = writePreset ("My Subs/case");
+    ASSERT_TRUE (start().setPresetFavorite (loaded, true));
+    presets().loadPreset (loaded);
+    parameter (ParameterId::filterCutoff).setValue (0.25f);
+    const auto state = instrument->getState();
+
+    // As when the application starts again, or a host opens its project.
+    start();
+    ASSERT_NE (presets().getCurrentPreset().path, loaded.path);
+    instrument->setState (state);
+    const auto restored = presets().getCurrentPresetWithItsFile();
+    EXPECT_EQ (restored.path, loaded.path);
+    EXPECT_EQ (restored.bank, "Bank");
+    EXPECT_TRUE (restored.favourite);
+
+    ASSERT_TRUE (presets().saveNewPreset ("case", restored.bank));
+    EXPECT_EQ (OMB_Preset (users.path).uuid, users.uuid);
+    EXPECT_EQ (OMB_Preset (loaded.path).uuid, presets().getCurrentPreset().uuid);
+    EXPECT_TRUE (OMB_Preset (loaded.path).favourite);
+
+    EXPECT_FALSE (presets().saveNewPreset ("case", users.bank));
+    EXPECT_EQ (OMB_Preset (users.path).uuid, users.uuid);
+
+    // A sound that no file holds has none of its own.
+    restore (R"(<info name="case" uuid="elsewhere"/>)");
+    EXPECT_EQ (presets().getCurrentPresetWithItsFile().path, juce::File());
+    EXPECT_EQ (presets().getCurrentBankName(), OMB_Preset::defaultBank);
+    EXPECT_FALSE (presets().saveNewPreset ("case", OMB_Preset::defaultBank));
+    EXPECT_EQ (OMB_Preset (users.path).uuid, users.uuid);
+}
+
 TEST_F (PresetManager, RenamesAndStarsTheEntrysOwnFileWhateverNameItStores)
 {
     const auto entry = writePreset ("Outer/Inner/a", "victim");

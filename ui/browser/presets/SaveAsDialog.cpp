@@ -18,7 +18,7 @@ OMB_SaveAsDialog::OMB_SaveAsDialog (OMB_EditorInterface& editor)
                 .backdropTop = 50 }),
       presetManager (editor.getPresetManager()), banks (presetManager.getBanks())
 {
-    const auto current = presetManager.getCurrentPreset();
+    const auto current = presetManager.getCurrentPresetWithItsFile();
 
     controls.layOut (box, 169);
     controls.nameField.setText (current.name, false);
