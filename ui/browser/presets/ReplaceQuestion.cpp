@@ -9,6 +9,7 @@ namespace
 constexpr int margin = 20;
 constexpr int rowHeight = 30;
 constexpr int lineGap = 8;
+constexpr int maxQuestionLines = 3;
 
 void setUpLine (juce::Label& line, const juce::Font& font, juce::Colour colour)
 {
@@ -76,10 +77,14 @@ void ReplaceQuestion::resized()
     auto content = getLocalBounds().reduced (margin);
     const auto buttons = content.removeFromBottom (rowHeight);
 
-    // A long name and bank take a second line, and what follows from a yes comes just below.
-    const auto font = question.getFont();
-    const auto lines = font.getStringWidthFloat (question.getText()) > static_cast<float> (content.getWidth()) ? 2 : 1;
-    question.setBounds (content.removeFromTop (juce::roundToInt (font.getHeight() * static_cast<float> (lines)) + 2));
+    // A long name and bank take more lines, laid out as the label lays them out, and what follows from a yes comes
+    // just below.
+    juce::GlyphArrangement lines;
+    lines.addFittedText (question.getFont(), question.getText(), 0.0f, 0.0f, static_cast<float> (content.getWidth()),
+                         static_cast<float> (content.getHeight()), juce::Justification::topLeft, maxQuestionLines,
+                         1.0f);
+    const auto height = std::ceil (lines.getBoundingBox (0, -1, true).getBottom());
+    question.setBounds (content.removeFromTop (static_cast<int> (height) + 2));
     consequence.setBounds (content.withTrimmedTop (lineGap));
 
     noButton.setBounds (buttons.withWidth (60));
