@@ -321,6 +321,10 @@ void OMB_PresetManager::followRename (const OMB_Preset& entry, const juce::Strin
     if (currentPreset.uuid == entry.uuid)
         currentPreset.name = newName;
 
+    // Or a save under the new name would make the old file again.
+    if (currentPreset.path == entry.path)
+        currentPreset.path = newPath;
+
     if (selection.has_value() && selection->path == entry.path)
         selection->path = newPath;
 }
@@ -341,33 +345,61 @@ bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
 {
     const juce::ScopedLock scope (changeLock);
     finishQueuedLoad();
+    const auto document = omb::createPresetXml (processor, preset);
 
-    if (! omb::writeWrappedXml (preset.path, *omb::createPresetXml (processor, preset)))
+    // The document of a sound carries no mark, which is the file's own.
+    if (preset.favourite)
+        document->getChildByName (PresetXml::info)->setAttribute (PresetXml::favourite, "1");
+
+    if (! omb::writeWrappedXml (preset.path, *document))
         return false;
 
     rescanPresets();
     return true;
 }
 
-bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::String& bank)
+bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::String& bank, Replacing replacing)
 {
-    const auto current = getCurrentPreset();
+    const auto current = getCurrentPresetWithItsFile();
     const auto isOwnBank = bank == current.bank && current.path != juce::File();
-    return saveNewPreset (name, isOwnBank ? current.path.getParentDirectory() : omb::getBankFolder (bank));
+    return saveNewPreset (name, isOwnBank ? current.path.getParentDirectory() : omb::getBankFolder (bank), replacing);
 }
 
-bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::File& bankFolder)
+juce::File OMB_PresetManager::getSaveTarget (const juce::String& name, const juce::File& bankFolder)
 {
-    const auto current = getCurrentPreset();
+    const auto current = getCurrentPresetWithItsFile();
     const auto isOwnFile =
         name == current.name && current.path != juce::File() && current.path.getParentDirectory() == bankFolder;
+
+    return isOwnFile ? current.path : omb::getPresetFile (bankFolder, name);
+}
+
+std::optional<OMB_Preset> OMB_PresetManager::findPresetInTheWay (const juce::String& name, const juce::File& bankFolder)
+{
+    const auto target = getSaveTarget (name, bankFolder);
+
+    if (target == getCurrentPreset().path || ! target.existsAsFile())
+        return std::nullopt;
+
+    return OMB_Preset (target);
+}
+
+bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::File& bankFolder, Replacing replacing)
+{
+    // From the look at the folder to the write, no load or other save of this instance comes between.
+    const juce::ScopedLock scope (changeLock);
 
     OMB_Preset preset;
     preset.name = name;
     preset.bank = bankFolder.getFileName();
-    preset.path = isOwnFile ? current.path : omb::getPresetFile (bankFolder, name);
+    preset.path = getSaveTarget (name, bankFolder);
+    const auto isOwnFile = preset.path != juce::File() && preset.path == getCurrentPreset().path;
 
-    const juce::ScopedLock scope (changeLock);
+    if (! isOwnFile && replacing == Replacing::nothing && preset.path.exists())
+        return false;
+
+    // As the file has it now: the preset may have been starred since it was loaded.
+    preset.favourite = isOwnFile && OMB_Preset (preset.path).favourite;
 
     if (! savePreset (preset))
         return false;
@@ -385,10 +417,34 @@ OMB_Preset OMB_PresetManager::getCurrentPreset() const
     return currentPreset;
 }
 
-void OMB_PresetManager::setCurrentPreset (const OMB_Preset& preset)
+OMB_Preset OMB_PresetManager::getCurrentPresetWithItsFile()
+{
+    const auto current = getCurrentPreset();
+
+    if (const juce::ScopedLock scope (identityLock); isCurrentPlaced)
+        return currentPreset;
+
+    readListIfStale();
+    const auto own = std::ranges::find (*presets, current.uuid, &OMB_Preset::uuid);
+    const juce::ScopedLock scope (identityLock);
+
+    // Unless another preset has become current meanwhile. The mark is the file's, and may have changed since the state
+    // was taken.
+    if (! std::exchange (isCurrentPlaced, true) && currentPreset.uuid == current.uuid && own != presets->end())
+    {
+        currentPreset.path = own->path;
+        currentPreset.bank = own->bank;
+        currentPreset.favourite = own->favourite;
+    }
+
+    return currentPreset;
+}
+
+void OMB_PresetManager::setCurrentPreset (const OMB_Preset& preset, bool isPlaced)
 {
     const juce::ScopedLock scope (identityLock);
     currentPreset = preset;
+    isCurrentPlaced = isPlaced;
 }
 
 void OMB_PresetManager::loadFirstPreset()
@@ -406,16 +462,30 @@ void OMB_PresetManager::loadPreset (const OMB_Preset& entry)
     changeNow ([&] { applyFile (entry); });
 }
 
+// A new sound has no file of its own until it is saved.
 void OMB_PresetManager::loadDefaultPreset()
 {
-    changeNow ([this] { applyDocument (omb::createDefaultPresetXml().get(), { "Untited", OMB_Preset::defaultBank }); });
+    changeNow ([this] { applyDocument (omb::createDefaultPresetXml().get(), {}); });
 }
 
 void OMB_PresetManager::restoreFromState (const void* data, int size)
 {
     if (const auto state = omb::unwrapXml (data, static_cast<size_t> (std::max (size, 0))))
         for (const auto* document : state->getChildWithTagNameIterator (PresetXml::root))
-            changeNow ([&] { applyDocument (document, {}); });
+            restoreDocument (*document);
+}
+
+// The state holds the sound without its file, which is looked for only once it is needed: reading the library takes
+// as long as reading every preset in it, and a host may restore many instances at once.
+void OMB_PresetManager::restoreDocument (const juce::XmlElement& document)
+{
+    changeNow (
+        [&]
+        {
+            OMB_Preset preset;
+            omb::applyPresetXml (processor, &document, preset);
+            setCurrentPreset (preset, false);
+        });
 }
 
 std::unique_ptr<juce::XmlElement> OMB_PresetManager::getStateXml()
@@ -502,9 +572,12 @@ void OMB_PresetManager::applyFile (const OMB_Preset& entry)
     applyDocument (omb::unwrapXml (contents.getData(), contents.getSize()).get(), preset);
 }
 
-// A file that holds no preset still becomes current, untitled, over the values that the parameters had.
+// A file that holds no preset still becomes current, untitled, over the values that the parameters had. It is not that
+// preset's own file, so that a save under the name offered never takes its place unasked.
 void OMB_PresetManager::applyDocument (const juce::XmlElement* document, OMB_Preset preset)
 {
-    omb::applyPresetXml (processor, document, preset);
+    if (! omb::applyPresetXml (processor, document, preset))
+        preset.path = juce::File();
+
     setCurrentPreset (preset);
 }

@@ -75,20 +75,36 @@ public:
     /** Also marks the list's entry, but does not filter again. */
     bool setPresetFavorite (const OMB_Preset& entry, bool favourite);
 
-    /** Writes the instrument's sound into the preset's file, and rescans. */
+    /** Writes the instrument's sound into the preset's file, with the preset's favourite mark, and rescans. */
     bool savePreset (const OMB_Preset&);
 
+    /** Whether a save may take the place of another preset's file: only where the user has said so. */
+    enum class Replacing
+    {
+        nothing,
+        agreed
+    };
+
     /** Saves under a new identity, which becomes the current one once the file is written. The current preset's own
-        name and folder lead to its own file, whatever that file is called; another name replaces the file of that name
-        in the folder. */
-    bool saveNewPreset (const juce::String& name, const juce::File& bankFolder);
+        name and folder lead to its own file, whatever that file is called, and it keeps its favourite mark there;
+        another name leads to the file of that name in the folder. That file is replaced only where that was agreed:
+        otherwise, where it exists, nothing is written. */
+    bool saveNewPreset (const juce::String& name, const juce::File& bankFolder, Replacing = Replacing::nothing);
 
     /** The same into the current preset's own folder where the bank is its bank, and else into Patches/bank. */
-    bool saveNewPreset (const juce::String& name, const juce::String& bank);
+    bool saveNewPreset (const juce::String& name, const juce::String& bank, Replacing = Replacing::nothing);
+
+    /** The preset whose file a save under that name into that folder would replace. None where that is the current
+        preset's own file, or no file is there. */
+    std::optional<OMB_Preset> findPresetInTheWay (const juce::String& name, const juce::File& bankFolder);
 
     // ---- Loading at once, and the host's state: any thread outside the block callback
 
     OMB_Preset getCurrentPreset() const;
+
+    /** The same, and for a sound from the host's state, the library's file that holds its uuid, with that file's bank
+        and favourite mark, where there is one: the first in the list. Message thread only, as it may read the list. */
+    OMB_Preset getCurrentPresetWithItsFile();
     juce::String getCurrentBankName() const { return getCurrentPreset().bank; }
 
     /** Each of these overrules a selection that has not been loaded yet. */
@@ -123,7 +139,8 @@ private:
     bool matchesSelectedTags (const OMB_Preset&) const;
     void loadFirstPreset();
     void followRename (const OMB_Preset& entry, const juce::String& newName, const juce::File& newPath);
-    void setCurrentPreset (const OMB_Preset&);
+    void setCurrentPreset (const OMB_Preset&, bool isPlaced = true);
+    juce::File getSaveTarget (const juce::String& name, const juce::File& bankFolder);
 
     void timerCallback() override;
     bool haveBlocksStopped() const;
@@ -132,6 +149,7 @@ private:
     void endPresetChange();
     void finishQueuedLoad();
     void changeNow (const std::function<void()>& load);
+    void restoreDocument (const juce::XmlElement&);
     void applyFile (const OMB_Preset& entry);
     void applyDocument (const juce::XmlElement*, OMB_Preset);
 
@@ -146,6 +164,7 @@ private:
     // Held only to copy the two presets, and never by the audio thread.
     juce::CriticalSection identityLock;
     OMB_Preset currentPreset;
+    bool isCurrentPlaced = true; ///< False for a sound from the host's state until its file has been looked for.
     std::optional<OMB_Preset> selection;
     std::atomic<bool> loadPending { false };
 

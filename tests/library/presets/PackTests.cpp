@@ -316,6 +316,31 @@ TEST_F (Packs, APackBesideTheUsersBankRenewsItsOwnPresetsAndNeverReplacesTheirs)
     EXPECT_EQ (encodedContentsOf (folder.getChildFile ("Wobble.veld")), usersWobble);
 }
 
+TEST_F (Packs, AStarredPresetOfAPackSavedIntoItsOwnFileKeepsItsStarAndBecomesTheUsers)
+{
+    const auto folder = libraryFile ("Patches/Bank");
+    const auto importPack = [&] {
+        return import (zip ({ manifest ("Bank"), { "Wobble.veld", presetFile ("Wobble", "pack-wobble", 0.25f) } }));
+    };
+
+    ASSERT_EQ (importPack(), PackResult::imported);
+    const OMB_Preset packs (folder.getChildFile ("Wobble.veld"));
+    ASSERT_TRUE (presets().setPresetFavorite (packs, true));
+    presets().loadPreset (packs);
+    ASSERT_TRUE (presets().saveNewPreset (packs.name, packs.bank));
+
+    const OMB_Preset users (packs.path);
+    EXPECT_TRUE (users.favourite);
+    EXPECT_NE (users.uuid, packs.uuid);
+    const auto usersWobble = encodedContentsOf (users.path);
+
+    // Told apart from the pack's own by the uuid, it stays as the user saved it, and the pack's goes in beside it.
+    ASSERT_EQ (importPack(), PackResult::imported);
+    EXPECT_EQ (listFiles (folder), "Wobble (2).veld|Wobble.veld");
+    EXPECT_EQ (encodedContentsOf (users.path), usersWobble);
+    EXPECT_EQ (OMB_Preset (folder.getChildFile ("Wobble (2).veld")).uuid, "pack-wobble");
+}
+
 TEST_F (Packs, AReimportKeepsTheUsersFavouritesAndTheirOwnCover)
 {
     const auto folder = libraryFile ("Patches/Bank");

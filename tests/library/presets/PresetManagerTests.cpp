@@ -398,6 +398,100 @@ TEST_F (PresetManager, SavesTheSoundUnderANewIdentityOnlyWhenTheFileCanBeWritten
     EXPECT_EQ (parameter (ParameterId::filterCutoff).getValue(), 1.0f / 3.0f);
 }
 
+TEST_F (PresetManager, ASaveIntoThePresetsOwnFileKeepsItsStarButTakesANewUuid)
+{
+    const auto early = writePreset ("Bank/early"), late = writePreset ("Bank/late");
+    start();
+
+    // Starred in the browser before it was loaded, or while it is.
+    for (const auto& [entry, starredFirst] : { std::pair (early, true), std::pair (late, false) })
+    {
+        const auto star = [&] { EXPECT_TRUE (presets().setPresetFavorite (entry, true)); };
+
+        if (starredFirst)
+            star();
+
+        presets().loadPreset (entry);
+
+        if (! starredFirst)
+            star();
+
+        ASSERT_TRUE (presets().saveNewPreset (entry.name, "Bank"));
+        const OMB_Preset saved (entry.path);
+        EXPECT_TRUE (saved.favourite) << entry.name;
+        EXPECT_NE (saved.uuid, entry.uuid);
+        EXPECT_EQ (presets().getCurrentPreset().uuid, saved.uuid);
+    }
+
+    // Under another name it is a new preset, which nobody has starred.
+    ASSERT_TRUE (presets().saveNewPreset ("copy", "Bank"));
+    EXPECT_FALSE (OMB_Preset (libraryFile ("Patches/Bank/copy.veld")).favourite);
+}
+
+TEST_F (PresetManager, ANewSoundOrADamagedFilesHasNoFileUntilItIsSavedAndNeverReplacesOneUnasked)
+{
+    const auto damaged = writePreset ("Bank/c");
+    ASSERT_TRUE (damaged.path.replaceWithText ("damaged"));
+    start().loadPreset (damaged);
+    EXPECT_EQ (presets().getCurrentPreset().path, juce::File());
+    ASSERT_TRUE (presets().saveNewPreset (currentName(), "Bank"));
+    EXPECT_EQ (damaged.path.loadFileAsString(), "damaged");
+    EXPECT_TRUE (libraryFile ("Patches/Bank/Untitled.veld").existsAsFile());
+
+    const auto mySubs = libraryFile ("Patches/My Subs"), first = mySubs.getChildFile ("Default.veld");
+    presets().loadDefaultPreset();
+    EXPECT_EQ (presets().getCurrentPreset().path, juce::File());
+    ASSERT_TRUE (presets().saveNewPreset (currentName(), OMB_Preset::defaultBank));
+    const auto firstSound = OMB_Preset (first).uuid;
+
+    presets().loadDefaultPreset();
+    parameter (ParameterId::oscillatorWaveType).setValue (1.0f);
+    EXPECT_FALSE (presets().saveNewPreset (currentName(), OMB_Preset::defaultBank));
+    const auto inTheWay = presets().findPresetInTheWay (currentName(), mySubs);
+    ASSERT_TRUE (inTheWay.has_value());
+    EXPECT_EQ (inTheWay->uuid, firstSound);
+    EXPECT_EQ (mySubs.getNumberOfChildFiles (juce::File::findFiles), 1);
+    EXPECT_EQ (OMB_Preset (first).uuid, firstSound);
+
+    ASSERT_TRUE (presets().saveNewPreset (currentName(), mySubs, OMB_PresetManager::Replacing::agreed));
+    EXPECT_EQ (OMB_Preset (first).uuid, presets().getCurrentPreset().uuid);
+    EXPECT_EQ (mySubs.getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+TEST_F (PresetManager, AStateFromTheLibraryGoesOnBelongingToItsFileAndNoOtherIsReplacedUnasked)
+{
+    writePreset ("Other/a");
+    const auto loaded = writePreset ("Bank/case"), users = writePreset ("My Subs/case");
+    ASSERT_TRUE (start().setPresetFavorite (loaded, true));
+    presets().loadPreset (loaded);
+    parameter (ParameterId::filterCutoff).setValue (0.25f);
+    const auto state = instrument->getState();
+
+    // As when the application starts again, or a host opens its project.
+    start();
+    ASSERT_NE (presets().getCurrentPreset().path, loaded.path);
+    instrument->setState (state);
+    const auto restored = presets().getCurrentPresetWithItsFile();
+    EXPECT_EQ (restored.path, loaded.path);
+    EXPECT_EQ (restored.bank, "Bank");
+    EXPECT_TRUE (restored.favourite);
+
+    ASSERT_TRUE (presets().saveNewPreset ("case", restored.bank));
+    EXPECT_EQ (OMB_Preset (users.path).uuid, users.uuid);
+    EXPECT_EQ (OMB_Preset (loaded.path).uuid, presets().getCurrentPreset().uuid);
+    EXPECT_TRUE (OMB_Preset (loaded.path).favourite);
+
+    EXPECT_FALSE (presets().saveNewPreset ("case", users.bank));
+    EXPECT_EQ (OMB_Preset (users.path).uuid, users.uuid);
+
+    // A sound that no file holds has none of its own.
+    restore (R"(<info name="case" uuid="elsewhere"/>)");
+    EXPECT_EQ (presets().getCurrentPresetWithItsFile().path, juce::File());
+    EXPECT_EQ (presets().getCurrentBankName(), OMB_Preset::defaultBank);
+    EXPECT_FALSE (presets().saveNewPreset ("case", OMB_Preset::defaultBank));
+    EXPECT_EQ (OMB_Preset (users.path).uuid, users.uuid);
+}
+
 TEST_F (PresetManager, RenamesAndStarsTheEntrysOwnFileWhateverNameItStores)
 {
     const auto entry = writePreset ("Outer/Inner/a", "victim");
@@ -416,6 +510,12 @@ TEST_F (PresetManager, RenamesAndStarsTheEntrysOwnFileWhateverNameItStores)
     EXPECT_EQ (currentName(), "z");
     EXPECT_TRUE (OMB_Preset (entry.path.getSiblingFile ("z.veld")).favourite);
     EXPECT_FALSE (OMB_Preset (victim.path).favourite);
+
+    // Saved under its new name, it writes its renamed file and makes no new one under the old.
+    ASSERT_TRUE (presets().saveNewPreset ("z", "Inner"));
+    EXPECT_EQ (presets().getCurrentPreset().path, entry.path.getSiblingFile ("z.veld"));
+    EXPECT_FALSE (entry.path.exists());
+    EXPECT_TRUE (OMB_Preset (entry.path.getSiblingFile ("z.veld")).favourite);
 }
 
 TEST_F (PresetManager, LeavesAloneAFileThatHasBecomeAnotherPresets)

@@ -364,6 +364,69 @@ TEST_F (SaveAsDialog, OffersTheCurrentBankAndOtherwiseSavesIntoMySubs)
     EXPECT_TRUE (presets().getCurrentPreset().path.existsAsFile());
 }
 
+TEST_F (SaveAsDialog, AsksBeforeReplacingAnotherPresetAndOnlyAYesReplacesIt)
+{
+    const auto files = readPresetFiles();
+    const auto hum = libraryFile ("Patches/Deep/Hum.veld");
+
+    // No, Escape and a click beside the box keep every file; the last also closes the dialog.
+    const std::pair<std::function<void()>, bool> refusals[] {
+        { [this] { click ("no"); }, true },
+        { [this] { pressKey (juce::KeyPress::escapeKey); }, true },
+        { [this]
+          {
+              mouse.click (findChild<OMB_SaveAsDialog> (window()), Mouse::Position (300, 230));
+              dispatchPendingMessages();
+          },
+          false },
+    };
+
+    for (const auto& [refuse, staysOpen] : refusals)
+    {
+        if (! isOpen())
+            open ("Save");
+
+        saveAs ("Hum");
+        EXPECT_EQ (getQuestion(), "Replace the preset \"Hum\" in Deep?");
+        refuse();
+
+        EXPECT_EQ (getQuestion(), "");
+        EXPECT_EQ (isOpen(), staysOpen);
+        EXPECT_EQ (readPresetFiles(), files);
+        EXPECT_EQ (presets().getCurrentPreset().path, libraryFile ("Patches/Deep/Boom.veld"));
+    }
+
+    open ("Save");
+    saveAs ("Hum");
+    click ("yes");
+    EXPECT_FALSE (isOpen());
+    EXPECT_EQ (presets().getCurrentPreset().path, hum);
+    EXPECT_EQ (OMB_Preset (hum).uuid, presets().getCurrentPreset().uuid);
+    EXPECT_EQ (readPresetFiles().size(), files.size());
+}
+
+TEST_F (SaveAsDialog, ANewSoundSavedTwiceUnderTheNameOfferedAsksBeforeReplacingTheFirst)
+{
+    const auto first = libraryFile ("Patches/My Subs/Default.veld");
+
+    // The saw, then the square.
+    for (const auto wave : { 2.0f / 3.0f, 1.0f })
+    {
+        click ("New");
+        instrument.parameter (ParameterId::oscillatorWaveType).setValue (wave);
+        open ("Save");
+        click ("save");
+    }
+
+    EXPECT_EQ (getQuestion(), "Replace the preset \"Default\" in My Subs?");
+    click ("no");
+    EXPECT_EQ (first.getParentDirectory().findChildFiles (juce::File::findFiles, false), juce::Array { first });
+    const auto document = omb::readWrappedXml (first);
+    ASSERT_NE (document, nullptr);
+    const auto* wave = document->getChildByAttribute ("uniqueId", "Synth_voice_0_AnalogOscillator1_wavetype");
+    EXPECT_FLOAT_EQ (static_cast<float> (wave->getDoubleAttribute ("value")), 2.0f / 3.0f);
+}
+
 TEST_F (SaveAsDialog, SavesALoadedPresetUnderTheNameAndBankItOffersIntoItsOwnFileAndNoOther)
 {
     const auto copy = writePresetAs ("Deep/Boom (2).veld", "Boom");

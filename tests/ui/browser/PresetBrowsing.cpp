@@ -38,6 +38,24 @@ juce::String PresetBrowsing::getRefusal()
     return label.isShowing() ? label.getText() : juce::String();
 }
 
+juce::String PresetBrowsing::getQuestion()
+{
+    for (const auto* label : findChildren<juce::Label> (window()))
+        if (label->getName() == "question" && label->isShowing())
+            return label->getText();
+
+    return {};
+}
+
+void PresetBrowsing::pressKey (int keyCode)
+{
+    auto& peer = *window().getPeer();
+    peer.handleKeyUpOrDown (true);
+    peer.handleKeyPress (juce::KeyPress (keyCode));
+    peer.handleKeyUpOrDown (false);
+    dispatchPendingMessages();
+}
+
 OMB_PresetListBoxComponent& PresetBrowsing::row (int index)
 {
     if (auto* found = dynamic_cast<OMB_PresetListBoxComponent*> (list().getComponentForRowNumber (index)))

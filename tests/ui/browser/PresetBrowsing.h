@@ -21,6 +21,12 @@ struct PresetBrowsing : OpenEditor
     /** Why the open dialog has refused a name; empty when it shows no reason. */
     juce::String getRefusal();
 
+    /** What the open dialog asks before it replaces a file; empty when it asks nothing. */
+    juce::String getQuestion();
+
+    /** As the desktop hands on a key: to the component with the keyboard focus, and on up until one takes it. */
+    void pressKey (int keyCode);
+
     OMB_PresetListBox& list() { return findChild<OMB_PresetListBox> (window()); }
     OMB_PresetListBoxComponent& row (int index);
     juce::StringArray getListedNames();

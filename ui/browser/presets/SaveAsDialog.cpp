@@ -1,6 +1,5 @@
 #include "ui/browser/presets/SaveAsDialog.h"
 
-#include "library/presets/PresetManager.h"
 #include "ui/browser/presets/PresetName.h"
 #include "ui/frame/EditorInterface.h"
 #include "ui/frame/Layout.h"
@@ -19,7 +18,7 @@ OMB_SaveAsDialog::OMB_SaveAsDialog (OMB_EditorInterface& editor)
                 .backdropTop = 50 }),
       presetManager (editor.getPresetManager()), banks (presetManager.getBanks())
 {
-    const auto current = presetManager.getCurrentPreset();
+    const auto current = presetManager.getCurrentPresetWithItsFile();
 
     controls.layOut (box, 169);
     controls.nameField.setText (current.name, false);
@@ -41,6 +40,12 @@ OMB_SaveAsDialog::OMB_SaveAsDialog (OMB_EditorInterface& editor)
 
     if (own != banks.end())
         bankBox.setSelectedId (static_cast<int> (own - banks.begin()) + 1, juce::dontSendNotification);
+
+    // Over the controls, which stay as they were for a "no".
+    addChildComponent (question);
+    question.setBounds (box);
+    question.onYes = [this] { write (controls.nameField.getText(), OMB_PresetManager::Replacing::agreed); };
+    question.onNo = [this] { controls.nameField.grabKeyboardFocus(); };
 }
 
 void OMB_SaveAsDialog::saveClicked()
@@ -68,7 +73,16 @@ juce::File OMB_SaveAsDialog::getChosenFolder() const
 
 void OMB_SaveAsDialog::save (const juce::String& name)
 {
-    if (presetManager.saveNewPreset (name, getChosenFolder()))
+    if (const auto other = presetManager.findPresetInTheWay (name, getChosenFolder()))
+        question.ask (other->name.isNotEmpty() ? other->name : other->path.getFileNameWithoutExtension(),
+                      presetManager.getBankLabel (*other));
+    else
+        write (name, OMB_PresetManager::Replacing::nothing);
+}
+
+void OMB_SaveAsDialog::write (const juce::String& name, OMB_PresetManager::Replacing replacing)
+{
+    if (presetManager.saveNewPreset (name, getChosenFolder(), replacing))
         close();
     else
         controls.refuse ("The preset could not be saved. Nothing was changed.");
