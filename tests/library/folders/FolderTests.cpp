@@ -7,6 +7,7 @@
 #if JUCE_LINUX
     #include <csignal>
     #include <sys/resource.h>
+    #include <unistd.h>
 #endif
 
 TEST (LibraryFolders, ANewLibraryGetsItsFolders)
@@ -48,6 +49,56 @@ TEST (SafeFiles, AWriterThatGivesUpLeavesTheOldFileAndNothingElse)
 }
 
 #if JUCE_LINUX
+TEST (SafeFiles, ALinkedFileIsWrittenThroughAndStaysALink)
+{
+    const TemporaryFolder folder;
+    const auto shared = folder / "shared/Bass.veld";
+    ASSERT_TRUE (shared.create());
+    ASSERT_TRUE ((folder / "elsewhere").createDirectory());
+
+    const auto link = [&] (const juce::String& path, const juce::String& to)
+    {
+        const auto file = folder / path;
+        EXPECT_TRUE (file.getParentDirectory().createDirectory());
+        EXPECT_EQ (symlink (to.toRawUTF8(), file.getFullPathName().toRawUTF8()), 0) << path;
+        return file;
+    };
+
+    // A link by a full path, by one relative to its own folder, a link to a link, and a file in a linked folder.
+    const auto direct = link ("Patches/Bank/Bass.veld", shared.getFullPathName());
+    const auto relative = link ("Patches/Other/Bass.veld", "../../shared/Bass.veld");
+    const auto chained = link ("Patches/Third/Bass.veld", relative.getFullPathName());
+    const auto linkedFolder = link ("Patches/Linked", (folder / "shared").getFullPathName());
+
+    for (const auto& file : { direct, relative, chained, linkedFolder.getChildFile ("Bass.veld") })
+    {
+        const auto text = file.getFullPathName();
+        ASSERT_TRUE (omb::replaceFile (file, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())));
+        EXPECT_EQ (shared.loadFileAsString(), text);
+    }
+
+    for (const auto& file : { direct, relative, chained, linkedFolder })
+        EXPECT_TRUE (file.isSymbolicLink()) << file.getFullPathName();
+
+    // A link to a file that is not there yet makes it where it points, but no folder there; a loop fails.
+    const auto dangling = link ("Patches/Bank/New.veld", "../../elsewhere/New.veld");
+    EXPECT_TRUE (omb::replaceFile (dangling, juce::MemoryBlock ("new", 3)));
+    EXPECT_EQ ((folder / "elsewhere/New.veld").loadFileAsString(), "new");
+    EXPECT_FALSE (
+        omb::replaceFile (link ("Patches/Bank/Lost.veld", "../../missing/Lost.veld"), juce::MemoryBlock ("x", 1)));
+    EXPECT_FALSE ((folder / "missing").exists());
+    link ("Patches/Bank/Loop.veld", "Loop2.veld");
+    const auto loop = link ("Patches/Bank/Loop2.veld", "Loop.veld");
+    EXPECT_FALSE (omb::replaceFile (loop, juce::MemoryBlock ("x", 1)));
+
+    for (const auto& file : { dangling, loop })
+        EXPECT_TRUE (file.isSymbolicLink());
+
+    // No draft is left anywhere.
+    EXPECT_EQ ((folder / "Patches/Bank").getNumberOfChildFiles (juce::File::findFiles, "*.tmp"), 0);
+    EXPECT_EQ ((folder / "shared").getNumberOfChildFiles (juce::File::findFiles, "*.tmp"), 0);
+}
+
 TEST (LibraryFolders, WithoutTheVariableTheRootIsInTheUsersDataFolder)
 {
     const ScopedEnvironmentVariable noRoot (OMB_FileManager::rootVariable, {});
