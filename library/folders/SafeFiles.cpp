@@ -122,6 +122,15 @@ bool replaceFile (const juce::File& target, const juce::XmlElement& document)
     return replaceFile (target, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
 }
 
+namespace
+{
+bool copyWhole (juce::FileInputStream& input, juce::OutputStream& stream)
+{
+    stream.writeFromInputStream (input, -1);
+    return input.getStatus().wasOk() && stream.getPosition() == input.getTotalLength();
+}
+} // namespace
+
 bool copyFile (const juce::File& source, const juce::File& target)
 {
     if (source == target)
@@ -131,14 +140,31 @@ bool copyFile (const juce::File& source, const juce::File& target)
         return false;
 
     juce::FileInputStream input (source);
-
     return input.openedOk()
-           && replaceFile (target,
-                           [&] (juce::OutputStream& stream)
-                           {
-                               stream.writeFromInputStream (input, -1);
-                               return input.getStatus().wasOk() && stream.getPosition() == input.getTotalLength();
-                           });
+           && replaceFile (target, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); });
+}
+
+Claim copyToNewFile (const juce::File& source, const juce::File& target)
+{
+    if (target.exists())
+        return Claim::taken;
+
+    juce::FileInputStream input (source);
+
+    if (! source.existsAsFile() || ! input.openedOk() || target == juce::File()
+        || target.getParentDirectory().createDirectory().failed())
+        return Claim::failed;
+
+    const auto draft = makeDraftName (target);
+    auto claim = Claim::failed;
+
+    if (writeCompletely (draft, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); }))
+        claim = moveToNewName (draft, target);
+
+    if (claim != Claim::made)
+        draft.deleteFile();
+
+    return claim;
 }
 
 bool moveFile (const juce::File& source, const juce::File& target)

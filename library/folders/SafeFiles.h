@@ -60,6 +60,10 @@ struct NewFileOptions
 /** Renames within one volume, never over another file. */
 [[nodiscard]] Claim moveToNewName (const juce::File& source, const juce::File& target);
 
+/** Copies to a name where there is no file, never over another. The copy is written beside the target first, so that
+    the name holds nothing until the copy is whole. Creates missing parent folders. */
+[[nodiscard]] Claim copyToNewFile (const juce::File& source, const juce::File& target);
+
 /** The file's path for the standard library, in the form that the system's own calls take. */
 std::filesystem::path toPath (const juce::File&);
 } // namespace omb
