@@ -1,4 +1,5 @@
 #include "library/folders/FileManager.h"
+#include "library/folders/Leftovers.h"
 #include "library/folders/SafeFiles.h"
 #include "tests/support/TemporaryLibrary.h"
 
@@ -46,6 +47,90 @@ TEST (SafeFiles, AWriterThatGivesUpLeavesTheOldFileAndNothingElse)
 
     EXPECT_EQ (file.loadFileAsString(), "old");
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+TEST (Leftovers, ADraftGoesOnceItIsOldAndNothingElseOfTheLibraryEver)
+{
+    const auto yearAgo = juce::Time::getCurrentTime() - juce::RelativeTime::days (365);
+    const auto draft = [] { return omb::makeDraftName (juce::File()).getFileName(); };
+    const auto make = [&] (const juce::String& path, bool old)
+    {
+        const auto file = libraryFile (path);
+        EXPECT_TRUE (file.getParentDirectory().createDirectory());
+        EXPECT_TRUE (file.replaceWithText ("draft"));
+
+        if (old)
+        {
+            EXPECT_TRUE (file.setLastModificationTime (yearAgo));
+        }
+
+        return file;
+    };
+
+    // Where a save, a settings save and a sample import were cut short: all go.
+    const std::array gone { make (draft(), true), make ("Patches/Bank/" + draft(), true),
+                            make ("Patches/Bank/Old/" + draft(), true), make ("Samples/Imported/" + draft(), true) };
+
+    // A draft that is still being written, names that the program does not make, and the user's own files stay.
+    const std::array kept { make (draft(), false),
+                            make ("Patches/Bank/" + draft(), false),
+                            make ("Patches/Bank/.0123456789ABCDEF0123456789ABCDEF.tmp", true),
+                            make ("Patches/Bank/.0123.tmp", true),
+                            make ("Patches/Bank/notes.tmp", true),
+                            make ("Patches/Bank/Bass.veld", true),
+                            make ("Recordings/" + draft(), true),
+                            make ("Models/" + draft(), true),
+                            make ("Temp/" + draft(), true) };
+    const auto folderNamedLikeADraft = libraryFile ("Samples/" + draft());
+    ASSERT_TRUE (folderNamedLikeADraft.createDirectory());
+    ASSERT_TRUE (folderNamedLikeADraft.setLastModificationTime (yearAgo));
+
+    EXPECT_EQ (omb::sweepLeftovers (*OMB_FileManager::getInstance()).drafts, 4);
+
+    for (const auto& file : gone)
+        EXPECT_FALSE (file.exists()) << file.getFullPathName();
+
+    for (const auto& file : kept)
+        EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
+
+    EXPECT_TRUE (folderNamedLikeADraft.isDirectory());
+}
+
+TEST (Leftovers, AnImportsFolderGoesOnlyOnceNoLivingImportHoldsIt)
+{
+    const auto imports = libraryFile ("Temp/Import");
+    const auto yearAgo = juce::Time::getCurrentTime() - juce::RelativeTime::days (365);
+
+    // One that is importing now; one whose import was killed; one older than holds; and the user's own folder there.
+    omb::ImportFolder live (libraryFile());
+    ASSERT_TRUE (live.create());
+    ASSERT_TRUE (live.getFolder().getChildFile ("tone.wav").replaceWithText ("unpacked"));
+
+    const auto killed = [&]
+    {
+        omb::ImportFolder ended (libraryFile());
+        EXPECT_TRUE (ended.create());
+        const auto copy = imports.getChildFile ("00000000000000000000000000000001");
+        EXPECT_TRUE (ended.getFolder().copyDirectoryTo (copy));
+        return copy;
+    }();
+
+    const auto unheldOld = imports.getChildFile ("00000000000000000000000000000002");
+    const auto unheldNew = imports.getChildFile ("00000000000000000000000000000003");
+    const auto users = imports.getChildFile ("My Pack");
+
+    for (const auto& folder : { unheldOld, unheldNew, users })
+        ASSERT_TRUE (folder.createDirectory() && folder.getChildFile ("tone.wav").replaceWithText ("unpacked"));
+
+    for (const auto& folder : { unheldOld, users })
+        ASSERT_TRUE (folder.setLastModificationTime (yearAgo));
+
+    EXPECT_EQ (omb::sweepLeftovers (*OMB_FileManager::getInstance()).importFolders, 2);
+    EXPECT_FALSE (killed.exists());
+    EXPECT_FALSE (unheldOld.exists());
+
+    for (const auto& folder : { live.getFolder(), unheldNew, users })
+        EXPECT_TRUE (folder.getChildFile ("tone.wav").existsAsFile()) << folder.getFullPathName();
 }
 
 #if JUCE_LINUX
