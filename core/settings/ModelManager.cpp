@@ -130,11 +130,6 @@ OMB_ModelManager::OMB_ModelManager (OMB_ProcessorInterface& owner) : PropertySet
 OMB_ModelManager::~OMB_ModelManager()
 {
     stopTimer();
-
-    // A store that changed nothing since it last wrote has nothing to add, and need not wait for the lock.
-    if (! hasChanges())
-        return;
-
     save (closingPatienceMilliseconds);
 }
 
@@ -169,6 +164,11 @@ void OMB_ModelManager::timerCallback()
 OMB_ModelManager::Saved OMB_ModelManager::save (int patienceMilliseconds)
 {
     const juce::ScopedLock oneAtATime (saving);
+
+    // A store that has changed nothing since it last wrote has nothing to add to the file, and need not wait for the
+    // lock: the editor sets options to the values that they have, and every store saves as it closes.
+    if (! hasChanges())
+        return Saved::done;
 
     // The others poll for the lock, so a store that saves back to back would take it again before any of them found
     // it free, for as long as it went on.

@@ -41,8 +41,8 @@ public:
     /** Changes a Setting and writes the file. */
     void setAndSave (juce::StringRef key, const juce::var& value);
 
-    /** Writes the options changed here over what the file holds. A write that fails leaves the old file, and the
-        next save tries again. */
+    /** Writes the options changed here over what the file holds, if any have changed since the last write. A write
+        that fails leaves the old file, and the next save tries again. */
     void saveSettings();
 
     /** Pushes the options that are parameters too into those parameters, over whatever a preset brought. */

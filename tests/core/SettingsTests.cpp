@@ -223,6 +223,8 @@ TEST (Settings, AnInstanceThatChangedNothingLeavesTheFileAsItIs)
     writeSettingsFile (others);
     ASSERT_TRUE (file.setLastModificationTime (yearAgo));
 
+    // As the editor does when it opens.
+    instance->processor.getModelManager().setAndSave (Setting::helpTips, true);
     instance.reset();
     EXPECT_EQ (file.getLastModificationTime(), yearAgo);
     EXPECT_EQ (file.loadFileAsString(), others);
