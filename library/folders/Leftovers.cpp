@@ -15,7 +15,7 @@ constexpr auto newHoldName = ".import.lock.new";
 
 // A save writes its draft from start to end at once, a sample's copy on a slow disk included. One that has not been
 // written for this long belongs to a save that ended without finishing it.
-const auto draftAgeLimit = juce::RelativeTime::hours (1);
+constexpr auto draftAgeLimit = std::chrono::hours (1);
 
 // Where the library has no lock to give, the folder of an import that is still installing may not have changed for
 // a while. A day is longer than any import.
@@ -43,23 +43,50 @@ bool createFolder (const juce::File& folder)
     return folder.createDirectory().wasOk() || folder.isDirectory();
 }
 
+juce::String toText (const std::filesystem::path& name)
+{
+#if JUCE_WINDOWS
+    return name.c_str();
+#else
+    return juce::String::fromUTF8 (name.c_str());
+#endif
+}
+
+/** Only the names are read of all that a large library holds, which the system lists without looking at each file. */
 int sweepDrafts (const juce::File& folder, bool recursive)
 {
+    namespace fs = std::filesystem;
+
+    const auto draftNameLength = makeDraftName (folder).getFileName().length();
+    const auto oldest = fs::file_time_type::clock::now() - draftAgeLimit;
     int removed = 0;
 
-    if (! folder.isDirectory())
-        return removed;
-
-    for (const auto& entry :
-         juce::RangedDirectoryIterator (folder, recursive, "*" + juce::String (draftExtension), juce::File::findFiles,
-                                        juce::File::FollowSymlinks::noCycles))
+    const auto sweep = [&] (const fs::directory_entry& entry)
     {
-        const auto& file = entry.getFile();
+        std::error_code error;
+        const auto name = entry.path().filename();
 
-        if (isDraftName (file.getFileName()) && ! file.isSymbolicLink()
-            && isOlderThan (entry.getModificationTime(), draftAgeLimit) && file.deleteFile())
-            ++removed;
-    }
+        if (name.native().size() != (size_t) draftNameLength || name.native().front() != '.'
+            || ! isDraftName (toText (name)) || ! entry.is_regular_file (error) || entry.is_symlink (error))
+            return;
+
+        // A draft that is written goes on changing; one that has not for long belongs to a save that ended.
+        if (const auto modified = entry.last_write_time (error); ! error && modified < oldest)
+            removed += fs::remove (entry.path(), error) ? 1 : 0;
+    };
+
+    std::error_code error;
+    const auto options = fs::directory_options::skip_permission_denied;
+
+    // Folders that are links lead out of the library, perhaps to a share where others write.
+    if (recursive)
+        for (fs::recursive_directory_iterator it (toPath (folder), options, error), end; ! error && it != end;
+             it.increment (error))
+            sweep (*it);
+    else
+        for (fs::directory_iterator it (toPath (folder), options, error), end; ! error && it != end;
+             it.increment (error))
+            sweep (*it);
 
     return removed;
 }
