@@ -11,6 +11,41 @@
     #include <unistd.h>
 #endif
 
+#if JUCE_WINDOWS
+    #ifndef WIN32_LEAN_AND_MEAN
+        #define WIN32_LEAN_AND_MEAN
+    #endif
+    #ifndef NOMINMAX
+        #define NOMINMAX
+    #endif
+    #include <windows.h>
+#endif
+
+namespace
+{
+/** JUCE sets the time of files alone on Windows: a folder opens only with backup semantics there. */
+bool setFolderTime (const juce::File& folder, juce::Time time)
+{
+#if JUCE_WINDOWS
+    const auto handle = CreateFileW (folder.getFullPathName().toWideCharPointer(), FILE_WRITE_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+
+    // In 100 ns steps since 1601.
+    const auto ticks = (static_cast<juce::uint64> (time.toMilliseconds()) + 11644473600000ull) * 10000ull;
+    const FILETIME stamp { static_cast<DWORD> (ticks), static_cast<DWORD> (ticks >> 32) };
+    const auto isSet = SetFileTime (handle, nullptr, nullptr, &stamp) != FALSE;
+    CloseHandle (handle);
+    return isSet;
+#else
+    return folder.setLastModificationTime (time);
+#endif
+}
+} // namespace
+
 TEST (LibraryFolders, ANewLibraryGetsItsFolders)
 {
     EXPECT_EQ (OMB_FileManager::getInstance()->getRootFolder(), libraryFile());
@@ -83,7 +118,7 @@ TEST (Leftovers, ADraftGoesOnceItIsOldAndNothingElseOfTheLibraryEver)
                             make ("Temp/" + draft(), true) };
     const auto folderNamedLikeADraft = libraryFile ("Samples/" + draft());
     ASSERT_TRUE (folderNamedLikeADraft.createDirectory());
-    ASSERT_TRUE (folderNamedLikeADraft.setLastModificationTime (yearAgo));
+    ASSERT_TRUE (setFolderTime (folderNamedLikeADraft, yearAgo));
 
     EXPECT_EQ (omb::sweepLeftovers (*OMB_FileManager::getInstance()).drafts, 4);
 
@@ -123,7 +158,7 @@ TEST (Leftovers, AnImportsFolderGoesOnlyOnceNoLivingImportHoldsIt)
         ASSERT_TRUE (folder.createDirectory() && folder.getChildFile ("tone.wav").replaceWithText ("unpacked"));
 
     for (const auto& folder : { unheldOld, users })
-        ASSERT_TRUE (folder.setLastModificationTime (yearAgo));
+        ASSERT_TRUE (setFolderTime (folder, yearAgo));
 
     EXPECT_EQ (omb::sweepLeftovers (*OMB_FileManager::getInstance()).importFolders, 2);
     EXPECT_FALSE (killed.exists());
