@@ -10,6 +10,8 @@
 #include "dsp/control/KeyboardFollow.h"
 #include "dsp/oscillators/DovixOscillator.h"
 #include "dsp/sampler/Sampler.h"
+#include "library/folders/FileManager.h"
+#include "library/folders/Leftovers.h"
 #include "library/presets/BankExportManager.h"
 #include "library/presets/PresetManager.h"
 #include "library/presets/WrappedXml.h"
@@ -36,6 +38,9 @@ int getFftOrder (SpectrumResolution resolution)
 VeldoAudioProcessor::VeldoAudioProcessor()
     : AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo()))
 {
+    // Every instance clears what saves and imports cut short by a crash have left, before it writes anything itself.
+    omb::sweepLeftovers (*OMB_FileManager::getInstance());
+
     modelManager = std::make_unique<OMB_ModelManager> (*this);
     chooseNoteModeOnFirstRun();
     setSpectrumResolution (modelManager->getInteger (Setting::spectrum));

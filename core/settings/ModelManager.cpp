@@ -3,7 +3,7 @@
 #include "core/engine/LevelManagerInterface.h"
 #include "core/parameters/ParameterManager.h"
 #include "core/processor/ProcessorInterface.h"
-#include "core/settings/SettingsLock.h"
+#include "library/folders/FileLock.h"
 #include "library/folders/FileManager.h"
 #include "library/folders/SafeFiles.h"
 #include "library/folders/UntrustedXml.h"
@@ -104,7 +104,10 @@ constexpr int savePatienceMilliseconds = 20;
 constexpr int retryMilliseconds = 50;
 
 // Long enough for the others' polling to find the lock free.
-constexpr double turnGapMilliseconds = 3.0 * SettingsLock::retryMilliseconds;
+constexpr double turnGapMilliseconds = 3.0 * FileLock::retryMilliseconds;
+
+// A store that starts while another saves waits for that save, which takes a few milliseconds.
+constexpr int readingPatienceMilliseconds = 1000;
 
 // The last chance to write what changed here.
 constexpr int closingPatienceMilliseconds = 5000;
@@ -115,8 +118,12 @@ OMB_ModelManager::OMB_ModelManager (OMB_ProcessorInterface& owner) : PropertySet
     setValue (RunTimeSetting::soundTab, "synth");
     setValue (RunTimeSetting::envelopeTab, "filter");
 
-    // No lock is needed to read: each save puts its whole file in place at once.
+    // Each save puts its whole file in place at once, so a file read without the lock is whole too. The lock is
+    // taken all the same, as on Windows a file that is being read cannot be replaced, and the other's save would fail.
+    FileLock lock (getLockFile());
+    std::ignore = lock.tryEnter (readingPatienceMilliseconds);
     lastWritten = readStoredSettings();
+    lock.exit();
     savedSettings = lastWritten;
 }
 
@@ -158,6 +165,11 @@ OMB_ModelManager::Saved OMB_ModelManager::save (int patienceMilliseconds)
 {
     const juce::ScopedLock oneAtATime (saving);
 
+    // A store that has changed nothing since it last wrote has nothing to add to the file, and need not wait for the
+    // lock: the editor sets options to the values that they have, and every store saves as it closes.
+    if (! hasChanges())
+        return Saved::done;
+
     // The others poll for the lock, so a store that saves back to back would take it again before any of them found
     // it free, for as long as it went on.
     const auto sinceLastTurn = juce::Time::getMillisecondCounterHiRes() - lastTurnEnded;
@@ -165,14 +177,12 @@ OMB_ModelManager::Saved OMB_ModelManager::save (int patienceMilliseconds)
     if (sinceLastTurn < turnGapMilliseconds)
         juce::Thread::sleep ((int) std::ceil (turnGapMilliseconds - sinceLastTurn));
 
-    SettingsLock lock (getLockFile());
+    FileLock lock (getLockFile());
 
-    switch (lock.tryEnter (patienceMilliseconds))
-    {
-        case SettingsLock::Outcome::busy: return Saved::waiting;
-        case SettingsLock::Outcome::unavailable: return Saved::done;
-        case SettingsLock::Outcome::held: break;
-    }
+    // Where the library has no lock to give (a lock file that cannot be made, or a share that locks nothing), the
+    // change is written all the same: it is the user's, and stores that meet there are rare.
+    if (lock.tryEnter (patienceMilliseconds) == FileLock::Outcome::busy)
+        return Saved::waiting;
 
     // A value set directly on another thread in the meantime differs from what is written, and so goes with the next
     // save.
@@ -185,6 +195,12 @@ OMB_ModelManager::Saved OMB_ModelManager::save (int patienceMilliseconds)
     lock.exit();
     lastTurnEnded = juce::Time::getMillisecondCounterHiRes();
     return Saved::done;
+}
+
+bool OMB_ModelManager::hasChanges() const
+{
+    const juce::ScopedLock oneAtATime (saving);
+    return copyOf (savedSettings).getAllProperties() != copyOf (lastWritten).getAllProperties();
 }
 
 juce::PropertySet OMB_ModelManager::readStoredSettings()

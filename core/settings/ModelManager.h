@@ -14,9 +14,9 @@ class OMB_ProcessorInterface;
     later through the file. Several stores may share the file, in one process or in several: a store writes only the
     options that it has changed itself over what the file holds by then, so none loses another's change.
 
-    No store writes the file without holding the SettingsLock. A save waits only briefly for another store's save to
-    end; after that its changes stay pending and are saved again on the message thread until they are written, and at
-    the latest when the store is destroyed.
+    A store reads and writes the file only while it holds the lock beside it, where the library has one to give. A
+    save waits only briefly for another store's save to end; after that its changes stay pending and are saved again
+    on the message thread until they are written, and at the latest when the store is destroyed.
 
     The object's own PropertySet holds the RunTimeSetting values, which are never saved.
 */
@@ -25,7 +25,7 @@ class OMB_ModelManager : public juce::PropertySet, private juce::Timer
 public:
     explicit OMB_ModelManager (OMB_ProcessorInterface&);
 
-    /** Writes the file once more. */
+    /** Writes the options changed since the last save, if any. */
     ~OMB_ModelManager() override;
 
     static juce::File getSettingsFile();
@@ -41,8 +41,8 @@ public:
     /** Changes a Setting and writes the file. */
     void setAndSave (juce::StringRef key, const juce::var& value);
 
-    /** Writes the options changed here over what the file holds. A write that fails leaves the old file, and the
-        next save tries again. */
+    /** Writes the options changed here over what the file holds, if any have changed since the last write. A write
+        that fails leaves the old file, and the next save tries again. */
     void saveSettings();
 
     /** Pushes the options that are parameters too into those parameters, over whatever a preset brought. */
@@ -55,18 +55,19 @@ public:
 private:
     enum class Saved
     {
-        done,   ///< Written, or the file or its lock could not be written, which the next save tries again.
+        done,   ///< Written, or the file could not be written, which the next save tries again.
         waiting ///< Another store held the lock all the time.
     };
 
     void timerCallback() override;
     Saved save (int patienceMilliseconds);
+    bool hasChanges() const;
     static juce::PropertySet readStoredSettings();
 
     OMB_ProcessorInterface& processor;
 
     // One save at a time; it guards the two below.
-    juce::CriticalSection saving;
+    mutable juce::CriticalSection saving;
     double lastTurnEnded = 0.0;
 
     // This store's options as the file last had them: as they were read, or as this store last wrote them. An option

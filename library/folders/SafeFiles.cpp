@@ -32,21 +32,82 @@ bool writeCompletely (const juce::File& file, const std::function<bool (juce::Ou
     stream.flush();
     return stream.getStatus().wasOk() && file.getSize() >= stream.getPosition();
 }
+
+// More than any chain of links that a user makes, and fewer than the system follows before it gives up.
+constexpr int maxLinkSteps = 32;
+
+juce::File toFile (const std::filesystem::path& path)
+{
+#if JUCE_WINDOWS
+    return juce::String (path.wstring().c_str());
+#else
+    return juce::String::fromUTF8 (path.c_str());
+#endif
+}
+
+/** The file that a symbolic link finally names, which may not exist yet; the file itself when it is no link. File()
+    for a chain of links that does not end. */
+juce::File followLinks (const juce::File& file)
+{
+    std::error_code error;
+    auto path = toPath (file);
+
+    if (! std::filesystem::is_symlink (path, error))
+        return file;
+
+    if (const auto resolved = std::filesystem::canonical (path, error); ! error)
+        return toFile (resolved);
+
+    // A link to a file that is not there yet: the file is made where the link points.
+    for (int step = 0; step < maxLinkSteps; ++step)
+    {
+        if (! std::filesystem::is_symlink (path, error))
+            return toFile (path);
+
+        const auto next = std::filesystem::read_symlink (path, error);
+
+        if (error)
+            return {};
+
+        path = (next.is_absolute() ? next : path.parent_path() / next).lexically_normal();
+    }
+
+    return {};
+}
 } // namespace
 
 bool replaceFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
 {
-    if (target == juce::File() || target.isDirectory() || target.getParentDirectory().createDirectory().failed())
+    if (target == juce::File() || target.isDirectory())
         return false;
 
-    // Its name matches no search of the library, should it ever be left behind.
-    const auto draft = target.getSiblingFile ("." + juce::Uuid().toString() + ".tmp");
+    // A file that is a link to another, in a bank shared with another machine say, is written through: the link stays
+    // and the file that it names gets the new contents. The folder of a file that the link names is never made here.
+    const auto place = followLinks (target);
+    const auto folder = place.getParentDirectory();
 
-    if (writeCompletely (draft, write) && moveFile (draft, target))
+    if (place == juce::File() || (place == target ? folder.createDirectory().failed() : ! folder.isDirectory()))
+        return false;
+
+    const auto draft = makeDraftName (place);
+
+    if (writeCompletely (draft, write) && moveFile (draft, place))
         return true;
 
     draft.deleteFile();
     return false;
+}
+
+juce::File makeDraftName (const juce::File& target)
+{
+    return target.getSiblingFile (draftPrefix + juce::Uuid().toString() + draftExtension);
+}
+
+bool isDraftName (const juce::String& name)
+{
+    const auto uuid =
+        name.fromFirstOccurrenceOf (draftPrefix, false, false).upToLastOccurrenceOf (draftExtension, false, false);
+    return name == draftPrefix + uuid + draftExtension && uuid.length() == 32 && uuid.containsOnly ("0123456789abcdef");
 }
 
 bool replaceFile (const juce::File& target, const juce::MemoryBlock& contents)
@@ -61,6 +122,15 @@ bool replaceFile (const juce::File& target, const juce::XmlElement& document)
     return replaceFile (target, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
 }
 
+namespace
+{
+bool copyWhole (juce::FileInputStream& input, juce::OutputStream& stream)
+{
+    stream.writeFromInputStream (input, -1);
+    return input.getStatus().wasOk() && stream.getPosition() == input.getTotalLength();
+}
+} // namespace
+
 bool copyFile (const juce::File& source, const juce::File& target)
 {
     if (source == target)
@@ -70,14 +140,31 @@ bool copyFile (const juce::File& source, const juce::File& target)
         return false;
 
     juce::FileInputStream input (source);
-
     return input.openedOk()
-           && replaceFile (target,
-                           [&] (juce::OutputStream& stream)
-                           {
-                               stream.writeFromInputStream (input, -1);
-                               return input.getStatus().wasOk() && stream.getPosition() == input.getTotalLength();
-                           });
+           && replaceFile (target, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); });
+}
+
+Claim copyToNewFile (const juce::File& source, const juce::File& target)
+{
+    if (target.exists())
+        return Claim::taken;
+
+    juce::FileInputStream input (source);
+
+    if (! source.existsAsFile() || ! input.openedOk() || target == juce::File()
+        || target.getParentDirectory().createDirectory().failed())
+        return Claim::failed;
+
+    const auto draft = makeDraftName (target);
+    auto claim = Claim::failed;
+
+    if (writeCompletely (draft, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); }))
+        claim = moveToNewName (draft, target);
+
+    if (claim != Claim::made)
+        draft.deleteFile();
+
+    return claim;
 }
 
 bool moveFile (const juce::File& source, const juce::File& target)

@@ -12,13 +12,24 @@
 */
 namespace omb
 {
-/** Creates missing parent folders. The writer returns false to give up. */
+constexpr auto draftPrefix = ".";
+constexpr auto draftExtension = ".tmp";
+
+/** Creates missing parent folders. The writer returns false to give up.
+
+    A target that is a symbolic link stays one: the file that it names is replaced. */
 [[nodiscard]] bool replaceFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
 
 [[nodiscard]] bool replaceFile (const juce::File& target, const juce::MemoryBlock& contents);
 
 /** Writes the document as UTF-8 text. */
 [[nodiscard]] bool replaceFile (const juce::File& target, const juce::XmlElement& document);
+
+/** The name of a file that is being written before it takes the place of another. Its name matches no search of
+    the library, should it ever be left behind, and only the program makes such names: ".", a uuid, ".tmp". */
+juce::File makeDraftName (const juce::File& target);
+
+bool isDraftName (const juce::String& fileName);
 
 /** Succeeds at once when both name the same file. */
 [[nodiscard]] bool copyFile (const juce::File& source, const juce::File& target);
@@ -48,6 +59,10 @@ struct NewFileOptions
 
 /** Renames within one volume, never over another file. */
 [[nodiscard]] Claim moveToNewName (const juce::File& source, const juce::File& target);
+
+/** Copies to a name where there is no file, never over another. The copy is written beside the target first, so that
+    the name holds nothing until the copy is whole. Creates missing parent folders. */
+[[nodiscard]] Claim copyToNewFile (const juce::File& source, const juce::File& target);
 
 /** The file's path for the standard library, in the form that the system's own calls take. */
 std::filesystem::path toPath (const juce::File&);

@@ -120,17 +120,12 @@ bool copyImages (const juce::File& source, const juce::File& target)
 } // namespace
 
 PackImporter::PackImporter (OMB_SampleManager& sampleManager)
-    : samples (sampleManager), root (OMB_FileManager::getInstance()->getRootFolder()),
-      staging (root.getChildFile ("Temp/Import/" + juce::Uuid().toString()))
+    : samples (sampleManager), root (OMB_FileManager::getInstance()->getRootFolder()), stagingFolder (root),
+      staging (stagingFolder.getFolder())
 {
 }
 
-// Other imports, of this instrument or another, may be unpacking beside this one. The folder that they share stays,
-// so that none of them can find it gone while it makes its own.
-PackImporter::~PackImporter()
-{
-    staging.deleteRecursively();
-}
+PackImporter::~PackImporter() = default;
 
 PackResult PackImporter::install (const juce::File& pack)
 {
@@ -155,7 +150,7 @@ PackResult PackImporter::install (const juce::File& pack)
     return samplesInstalled && installBankFiles() ? PackResult::imported : PackResult::importFailed;
 }
 
-bool PackImporter::unpack (const juce::File& pack) const
+bool PackImporter::unpack (const juce::File& pack)
 {
     juce::ZipFile archive (pack);
 
@@ -169,21 +164,10 @@ bool PackImporter::unpack (const juce::File& pack) const
     return true;
 }
 
-// Another import may be making the same folders above at the same moment: one that exists counts as made.
-bool PackImporter::createStaging() const
+// Other imports, of this instrument or another, may be unpacking beside this one.
+bool PackImporter::createStaging()
 {
-    return createFolder (staging);
-}
-
-bool PackImporter::createFolder (const juce::File& folder) const
-{
-    if (folder.isDirectory())
-        return true;
-
-    if (folder == root || ! createFolder (folder.getParentDirectory()))
-        return false;
-
-    return folder.createDirectory().wasOk() || folder.isDirectory();
+    return stagingFolder.create();
 }
 
 // ZipFile's own extraction creates symbolic links, and does not check its writes.
@@ -195,6 +179,10 @@ bool PackImporter::unpackEntry (juce::ZipFile& archive, int index) const
 
     if (entry.isSymbolicLink || path.startsWithChar ('/') || target == juce::File())
         return false;
+
+    // Nothing reads a file of that name, and it would take the folder from the import that holds it.
+    if (omb::ImportFolder::isHoldName (path))
+        return true;
 
     if (path.endsWithChar ('/'))
         return target.createDirectory().wasOk();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/folders/Leftovers.h"
 #include "library/presets/PackResult.h"
 
 class OMB_SampleManager;
@@ -8,7 +9,7 @@ class OMB_SampleManager;
     at the same time.
 
     Nothing in a pack is trusted. It is unpacked whole into a staging folder of its own, which goes with this object,
-    before the library is touched.
+    before the library is touched. The folder is held while the import lives, and goes with it.
 */
 class PackImporter
 {
@@ -22,16 +23,17 @@ public:
     const juce::String& getBankName() const { return bank; }
 
 private:
-    bool unpack (const juce::File& pack) const;
-    bool createStaging() const;
-    bool createFolder (const juce::File&) const;
+    bool unpack (const juce::File& pack);
+    bool createStaging();
     bool unpackEntry (juce::ZipFile&, int index) const;
     bool createSampleTag() const;
     bool installSamples (const juce::XmlElement& manifest) const;
     bool installBankFiles() const;
 
     OMB_SampleManager& samples;
-    const juce::File root, staging;
+    const juce::File root;
+    omb::ImportFolder stagingFolder;
+    const juce::File staging;
     juce::String bank;
 
     JUCE_DECLARE_NON_COPYABLE (PackImporter)

@@ -8,6 +8,11 @@ namespace omb
 {
 namespace
 {
+// Every try but the last found its name taken by another instance's copy.
+constexpr int maxPlacingAttempts = 100;
+
+std::function<void (const juce::File&)> beforePlacing;
+
 juce::File getSamplesFolder()
 {
     return OMB_FileManager::getInstance()->getSamplesFolder();
@@ -59,20 +64,43 @@ bool placeSampleFile (const juce::File& source, const juce::File& place, OMB_Sam
     if (! source.existsAsFile() || place == juce::File())
         return false;
 
-    const auto target = findFreePlace (source, place, record.uuid);
-    const auto needsCopy = ! target.exists();
+    // The lock of the library keeps apart only the imports of this process. An instance in another may take the free
+    // name while the copy is written: the copy then goes under the next free one, and never over the other's file.
+    for (int attempt = 0; attempt < maxPlacingAttempts; ++attempt)
+    {
+        const auto target = findFreePlace (source, place, record.uuid);
+        const auto needsCopy = ! target.exists();
 
-    if (needsCopy && ! copyFile (source, target))
+        if (needsCopy)
+        {
+            if (beforePlacing)
+                beforePlacing (target);
+
+            const auto claim = copyToNewFile (source, target);
+
+            if (claim == Claim::taken)
+                continue;
+
+            if (claim == Claim::failed)
+                return false;
+        }
+
+        record.local_path = toLocalPath (target);
+
+        if (writeRecord())
+            return true;
+
+        if (needsCopy)
+            target.deleteFile();
+
         return false;
-
-    record.local_path = toLocalPath (target);
-
-    if (writeRecord())
-        return true;
-
-    if (needsCopy)
-        target.deleteFile();
+    }
 
     return false;
+}
+
+void setBeforePlacing (std::function<void (const juce::File&)> call)
+{
+    beforePlacing = std::move (call);
 }
 } // namespace omb

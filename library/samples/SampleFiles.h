@@ -18,9 +18,12 @@ juce::File findPlaceUnderTag (const juce::String& tag, const juce::String& fileN
 
 /** Copies a file into the library, points the record at it and has the record written. If that fails, the copy goes.
 
-    The copy gets a free name when the place holds other audio or belongs to another record. Where the same audio
-    lies there already, nothing is copied.
+    The copy gets a free name when the place holds other audio or belongs to another record, or is taken while the
+    copy is written. Where the same audio lies there already, nothing is copied. No file is ever replaced.
 */
 [[nodiscard]] bool placeSampleFile (const juce::File& source, const juce::File& place, OMB_SampleInfo& record,
                                     const std::function<bool()>& writeRecord);
+
+/** For tests: called with the free name that a copy is about to take, after it was found free. */
+void setBeforePlacing (std::function<void (const juce::File&)>);
 } // namespace omb

@@ -1,5 +1,5 @@
 #include "core/settings/ModelManager.h"
-#include "core/settings/SettingsLock.h"
+#include "library/folders/FileLock.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Instrument.h"
 #include "tests/support/MessageLoop.h"
@@ -7,6 +7,11 @@
 #include "tests/support/Threads.h"
 
 #include <gtest/gtest.h>
+
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+    #include <unistd.h>
+#endif
 
 namespace
 {
@@ -172,8 +177,8 @@ TEST (Settings, ASaveWaitsForTheLockWhoeverHoldsItAndIsWrittenOnceItIsFree)
 #if JUCE_WINDOWS
     lockPath = lockPath.toUpperCase();
 #endif
-    auto other = std::make_unique<SettingsLock> (juce::File (lockPath));
-    ASSERT_EQ (other->tryEnter (0), SettingsLock::Outcome::held);
+    auto other = std::make_unique<FileLock> (juce::File (lockPath));
+    ASSERT_EQ (other->tryEnter (0), FileLock::Outcome::held);
 
     settings.setAndSave (Setting::helpTips, false);
     settings.setAndSave (Setting::pitchBendRange, 0.5);
@@ -185,7 +190,7 @@ TEST (Settings, ASaveWaitsForTheLockWhoeverHoldsItAndIsWrittenOnceItIsFree)
     EXPECT_EQ (readSettingsFile (Setting::helpTips), "0");
 
     // Closing while another holds the lock: the last save waits for it.
-    ASSERT_EQ (other->tryEnter (0), SettingsLock::Outcome::held);
+    ASSERT_EQ (other->tryEnter (0), FileLock::Outcome::held);
     settings.setAndSave (Setting::dovix2, true);
     juce::String beforeRelease;
     TestThread releaser (
@@ -201,3 +206,86 @@ TEST (Settings, ASaveWaitsForTheLockWhoeverHoldsItAndIsWrittenOnceItIsFree)
     EXPECT_EQ (beforeRelease, "0");
     EXPECT_EQ (readSettingsFile (Setting::dovix2), "1");
 }
+
+TEST (Settings, AnInstanceThatChangedNothingLeavesTheFileAsItIs)
+{
+    {
+        const Instrument first;
+    }
+
+    // Another instance's change, made after this one had read the file.
+    const auto file = OMB_ModelManager::getSettingsFile();
+    // In whole seconds, which every file system keeps.
+    const juce::Time yearAgo ((juce::Time::currentTimeMillis() / 1000 - 365 * 24 * 3600) * 1000);
+    auto instance = std::make_unique<Instrument>();
+    const auto others =
+        file.loadFileAsString().replace (R"("pitch_bend_range" val="1.0")", R"("pitch_bend_range" val="0.5")");
+    writeSettingsFile (others);
+    ASSERT_TRUE (file.setLastModificationTime (yearAgo));
+
+    // As the editor does when it opens.
+    instance->processor.getModelManager().setAndSave (Setting::helpTips, true);
+    instance.reset();
+    EXPECT_EQ (file.getLastModificationTime(), yearAgo);
+    EXPECT_EQ (file.loadFileAsString(), others);
+}
+
+#if ! JUCE_WINDOWS
+TEST (Settings, AChangeIsSavedWhereNoLockCanBeHad)
+{
+    const TemporaryFolder elsewhere;
+
+    // A lock file that cannot be made, and one that may only be read (as another user's is).
+    const auto dangling = [&]
+    {
+        return symlink ((elsewhere / "missing/lock").getFullPathName().toRawUTF8(),
+                        OMB_ModelManager::getLockFile().getFullPathName().toRawUTF8());
+    };
+    const auto readOnly = [&]
+    {
+        EXPECT_TRUE (OMB_ModelManager::getLockFile().replaceWithText (""));
+        return chmod (OMB_ModelManager::getLockFile().getFullPathName().toRawUTF8(), 0444);
+    };
+
+    for (const auto& makeLockFile : { std::function<int()> (dangling), std::function<int()> (readOnly) })
+    {
+        {
+            const Instrument first;
+        }
+
+        ASSERT_TRUE (OMB_ModelManager::getLockFile().deleteFile());
+        ASSERT_EQ (makeLockFile(), 0);
+
+        {
+            Instrument instrument;
+            instrument.processor.getModelManager().setAndSave (Setting::pitchBendRange, 0.25);
+            EXPECT_EQ (readSettingsFile (Setting::pitchBendRange), "0.25");
+            instrument.processor.getModelManager().savedSettings.setValue (Setting::dovix2, true);
+        }
+
+        EXPECT_EQ (readSettingsFile (Setting::dovix2), "1");
+        ASSERT_TRUE (OMB_ModelManager::getLockFile().deleteFile());
+        ASSERT_TRUE (OMB_ModelManager::getSettingsFile().deleteFile());
+    }
+}
+
+TEST (Settings, ALinkedFileStaysALinkToTheFileThatHoldsTheOptions)
+{
+    const TemporaryFolder elsewhere;
+    const auto shared = elsewhere / "settings.xml";
+    ASSERT_TRUE (shared.replaceWithText (R"(<settings><VALUE name="dovix2_enabled" val="1"/></settings>)"));
+    ASSERT_EQ (symlink (shared.getFullPathName().toRawUTF8(),
+                        OMB_ModelManager::getSettingsFile().getFullPathName().toRawUTF8()),
+               0);
+
+    {
+        Instrument instrument;
+        EXPECT_TRUE (instrument.processor.getModelManager().isOn (Setting::dovix2));
+        instrument.processor.getModelManager().setAndSave (Setting::pitchBendRange, 0.25);
+    }
+
+    EXPECT_TRUE (OMB_ModelManager::getSettingsFile().isSymbolicLink());
+    EXPECT_EQ (readSettingsFile (Setting::pitchBendRange), "0.25");
+    EXPECT_EQ (readSettingsFile (Setting::dovix2), "1");
+}
+#endif

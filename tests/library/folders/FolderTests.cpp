@@ -1,4 +1,5 @@
 #include "library/folders/FileManager.h"
+#include "library/folders/Leftovers.h"
 #include "library/folders/SafeFiles.h"
 #include "tests/support/TemporaryLibrary.h"
 
@@ -7,7 +8,43 @@
 #if JUCE_LINUX
     #include <csignal>
     #include <sys/resource.h>
+    #include <unistd.h>
 #endif
+
+#if JUCE_WINDOWS
+    #ifndef WIN32_LEAN_AND_MEAN
+        #define WIN32_LEAN_AND_MEAN
+    #endif
+    #ifndef NOMINMAX
+        #define NOMINMAX
+    #endif
+    #include <windows.h>
+#endif
+
+namespace
+{
+/** JUCE sets the time of files alone on Windows: a folder opens only with backup semantics there. */
+bool setFolderTime (const juce::File& folder, juce::Time time)
+{
+#if JUCE_WINDOWS
+    const auto handle = CreateFileW (folder.getFullPathName().toWideCharPointer(), FILE_WRITE_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+
+    // In 100 ns steps since 1601.
+    const auto ticks = (static_cast<juce::uint64> (time.toMilliseconds()) + 11644473600000ull) * 10000ull;
+    const FILETIME stamp { static_cast<DWORD> (ticks), static_cast<DWORD> (ticks >> 32) };
+    const auto isSet = SetFileTime (handle, nullptr, nullptr, &stamp) != FALSE;
+    CloseHandle (handle);
+    return isSet;
+#else
+    return folder.setLastModificationTime (time);
+#endif
+}
+} // namespace
 
 TEST (LibraryFolders, ANewLibraryGetsItsFolders)
 {
@@ -47,7 +84,141 @@ TEST (SafeFiles, AWriterThatGivesUpLeavesTheOldFileAndNothingElse)
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
+TEST (Leftovers, ADraftGoesOnceItIsOldAndNothingElseOfTheLibraryEver)
+{
+    const auto yearAgo = juce::Time::getCurrentTime() - juce::RelativeTime::days (365);
+    const auto draft = [] { return omb::makeDraftName (juce::File()).getFileName(); };
+    const auto make = [&] (const juce::String& path, bool old)
+    {
+        const auto file = libraryFile (path);
+        EXPECT_TRUE (file.getParentDirectory().createDirectory());
+        EXPECT_TRUE (file.replaceWithText ("draft"));
+
+        if (old)
+        {
+            EXPECT_TRUE (file.setLastModificationTime (yearAgo));
+        }
+
+        return file;
+    };
+
+    // Where a save, a settings save and a sample import were cut short: all go.
+    const std::array gone { make (draft(), true), make ("Patches/Bank/" + draft(), true),
+                            make ("Patches/Bank/Old/" + draft(), true), make ("Samples/Imported/" + draft(), true) };
+
+    // A draft that is still being written, names that the program does not make, and the user's own files stay.
+    const std::array kept { make (draft(), false),
+                            make ("Patches/Bank/" + draft(), false),
+                            make ("Patches/Bank/.0123456789ABCDEF0123456789ABCDEF.tmp", true),
+                            make ("Patches/Bank/.0123.tmp", true),
+                            make ("Patches/Bank/notes.tmp", true),
+                            make ("Patches/Bank/Bass.veld", true),
+                            make ("Recordings/" + draft(), true),
+                            make ("Models/" + draft(), true),
+                            make ("Temp/" + draft(), true) };
+    const auto folderNamedLikeADraft = libraryFile ("Samples/" + draft());
+    ASSERT_TRUE (folderNamedLikeADraft.createDirectory());
+    ASSERT_TRUE (setFolderTime (folderNamedLikeADraft, yearAgo));
+
+    EXPECT_EQ (omb::sweepLeftovers (*OMB_FileManager::getInstance()).drafts, 4);
+
+    for (const auto& file : gone)
+        EXPECT_FALSE (file.exists()) << file.getFullPathName();
+
+    for (const auto& file : kept)
+        EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
+
+    EXPECT_TRUE (folderNamedLikeADraft.isDirectory());
+}
+
+TEST (Leftovers, AnImportsFolderGoesOnlyOnceNoLivingImportHoldsIt)
+{
+    const auto imports = libraryFile ("Temp/Import");
+    const auto yearAgo = juce::Time::getCurrentTime() - juce::RelativeTime::days (365);
+
+    // One that is importing now; one whose import was killed; one older than holds; and the user's own folder there.
+    omb::ImportFolder live (libraryFile());
+    ASSERT_TRUE (live.create());
+    ASSERT_TRUE (live.getFolder().getChildFile ("tone.wav").replaceWithText ("unpacked"));
+
+    const auto killed = [&]
+    {
+        omb::ImportFolder ended (libraryFile());
+        EXPECT_TRUE (ended.create());
+        const auto copy = imports.getChildFile ("00000000000000000000000000000001");
+        EXPECT_TRUE (ended.getFolder().copyDirectoryTo (copy));
+        return copy;
+    }();
+
+    const auto unheldOld = imports.getChildFile ("00000000000000000000000000000002");
+    const auto unheldNew = imports.getChildFile ("00000000000000000000000000000003");
+    const auto users = imports.getChildFile ("My Pack");
+
+    for (const auto& folder : { unheldOld, unheldNew, users })
+        ASSERT_TRUE (folder.createDirectory() && folder.getChildFile ("tone.wav").replaceWithText ("unpacked"));
+
+    for (const auto& folder : { unheldOld, users })
+        ASSERT_TRUE (setFolderTime (folder, yearAgo));
+
+    EXPECT_EQ (omb::sweepLeftovers (*OMB_FileManager::getInstance()).importFolders, 2);
+    EXPECT_FALSE (killed.exists());
+    EXPECT_FALSE (unheldOld.exists());
+
+    for (const auto& folder : { live.getFolder(), unheldNew, users })
+        EXPECT_TRUE (folder.getChildFile ("tone.wav").existsAsFile()) << folder.getFullPathName();
+}
+
 #if JUCE_LINUX
+TEST (SafeFiles, ALinkedFileIsWrittenThroughAndStaysALink)
+{
+    const TemporaryFolder folder;
+    const auto shared = folder / "shared/Bass.veld";
+    ASSERT_TRUE (shared.create());
+    ASSERT_TRUE ((folder / "elsewhere").createDirectory());
+
+    const auto link = [&] (const juce::String& path, const juce::String& to)
+    {
+        const auto file = folder / path;
+        EXPECT_TRUE (file.getParentDirectory().createDirectory());
+        EXPECT_EQ (symlink (to.toRawUTF8(), file.getFullPathName().toRawUTF8()), 0) << path;
+        return file;
+    };
+
+    // A link by a full path, by one relative to its own folder, a link to a link, and a file in a linked folder.
+    const auto direct = link ("Patches/Bank/Bass.veld", shared.getFullPathName());
+    const auto relative = link ("Patches/Other/Bass.veld", "../../shared/Bass.veld");
+    const auto chained = link ("Patches/Third/Bass.veld", relative.getFullPathName());
+    const auto linkedFolder = link ("Patches/Linked", (folder / "shared").getFullPathName());
+
+    for (const auto& file : { direct, relative, chained, linkedFolder.getChildFile ("Bass.veld") })
+    {
+        const auto text = file.getFullPathName();
+        ASSERT_TRUE (omb::replaceFile (file, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())));
+        EXPECT_EQ (shared.loadFileAsString(), text);
+    }
+
+    for (const auto& file : { direct, relative, chained, linkedFolder })
+        EXPECT_TRUE (file.isSymbolicLink()) << file.getFullPathName();
+
+    // A link to a file that is not there yet makes it where it points, but no folder there; a loop fails.
+    const auto dangling = link ("Patches/Bank/New.veld", "../../elsewhere/New.veld");
+    EXPECT_TRUE (omb::replaceFile (dangling, juce::MemoryBlock ("new", 3)));
+    EXPECT_EQ ((folder / "elsewhere/New.veld").loadFileAsString(), "new");
+    EXPECT_FALSE (
+        omb::replaceFile (link ("Patches/Bank/Lost.veld", "../../missing/Lost.veld"), juce::MemoryBlock ("x", 1)));
+    EXPECT_FALSE ((folder / "missing").exists());
+    link ("Patches/Bank/Loop.veld", "Loop2.veld");
+    const auto loop = link ("Patches/Bank/Loop2.veld", "Loop.veld");
+    EXPECT_FALSE (omb::replaceFile (loop, juce::MemoryBlock ("x", 1)));
+
+    for (const auto& file : { dangling, loop })
+        EXPECT_TRUE (file.isSymbolicLink());
+
+    // No draft is left anywhere.
+    EXPECT_EQ ((folder / "Patches/Bank").getNumberOfChildFiles (juce::File::findFiles, "*.tmp"), 0);
+    EXPECT_EQ ((folder / "shared").getNumberOfChildFiles (juce::File::findFiles, "*.tmp"), 0);
+}
+
 TEST (LibraryFolders, WithoutTheVariableTheRootIsInTheUsersDataFolder)
 {
     const ScopedEnvironmentVariable noRoot (OMB_FileManager::rootVariable, {});

@@ -1,4 +1,5 @@
 #include "library/samples/PersistentStore.h"
+#include "library/samples/SampleFiles.h"
 #include "library/samples/SampleManager.h"
 #include "tests/support/AudioFiles.h"
 #include "tests/support/Database.h"
@@ -319,6 +320,29 @@ TEST_F (SampleManager, RecordWithAnAbsolutePathIsMovedInAtStartUp)
     EXPECT_EQ (OMB_SampleManager().getSampleInfoByUuid ("old").local_path, "/Bass/kick (2).wav");
     EXPECT_EQ (std::tuple (hear ("kick"), hear ("old")), std::tuple (110, 220));
     EXPECT_TRUE ((outside / "kick.wav").exists());
+}
+
+TEST_F (SampleManager, ANameTakenWhileTheCopyIsWrittenIsLeftToItsFileAndTheImportTakesTheNext)
+{
+    // Another instance's import of a file of the same name lands between the check for a free name and the move.
+    const auto others = libraryFile ("Samples/Imported/bass.wav");
+    omb::setBeforePlacing (
+        [&] (const juce::File& chosen)
+        {
+            if (chosen == others)
+                writeToneFile (others, 440.0, 0.3);
+        });
+    const auto sample = importFile (tone ("bass.wav", 110.0));
+    omb::setBeforePlacing ({});
+
+    ASSERT_NE (sample, nullptr);
+    EXPECT_EQ (sample->getInfo().local_path, "/Imported/bass (2).wav");
+    EXPECT_EQ (hear (sample->getInfo().uuid), 110);
+
+    const auto theirs = manager.loadSampleFile (others);
+    ASSERT_NE (theirs, nullptr);
+    EXPECT_EQ (juce::roundToInt (measureFrequency ({ theirs->audio.getReadPointer (0), 14400 }, 48000.0)), 440);
+    EXPECT_EQ (libraryFile ("Samples/Imported").getNumberOfChildFiles (juce::File::findFiles), 2);
 }
 
 TEST_F (SampleManager, InstrumentsImportingAtOnceEachGetAFile)

@@ -1,4 +1,4 @@
-#include "core/settings/SettingsLock.h"
+#include "library/folders/FileLock.h"
 
 #if JUCE_WINDOWS
     #ifndef WIN32_LEAN_AND_MEAN
@@ -15,40 +15,54 @@
     #include <unistd.h>
 #endif
 
-SettingsLock::~SettingsLock()
+FileLock::~FileLock()
 {
     exit();
 }
 
-SettingsLock::Outcome SettingsLock::tryEnter (int patienceMilliseconds)
+FileLock::Outcome FileLock::tryEnter (int patienceMilliseconds)
 {
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) std::max (0, patienceMilliseconds);
-    auto outcome = tryOnce();
+    auto outcome = tryOnce (true);
 
     while (outcome == Outcome::busy && juce::Time::getMillisecondCounter() < deadline)
     {
         juce::Thread::sleep (retryMilliseconds);
-        outcome = tryOnce();
+        outcome = tryOnce (true);
     }
 
     return outcome;
+}
+
+FileLock::Outcome FileLock::tryEnterExisting()
+{
+    return tryOnce (false);
 }
 
 #if JUCE_WINDOWS
 
 // A byte of the file, locked through one handle, excludes every other handle, in this process too. It goes by the
 // file itself, so differently spelt paths to it (case, short names, a mapped drive or its share) meet.
-SettingsLock::Outcome SettingsLock::tryOnce()
+FileLock::Outcome FileLock::tryOnce (bool mayCreate)
 {
     if (held)
         return Outcome::held;
 
     if (handle == nullptr)
     {
-        // Reading is all that a lock needs, so a lock file that another user made will do as well.
-        const auto opened = CreateFileW (file.getFullPathName().toWideCharPointer(), GENERIC_READ,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+        const auto open = [&] (DWORD access)
+        {
+            return CreateFileW (file.getFullPathName().toWideCharPointer(), access,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                mayCreate ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+
+        // Some shares lock only what may be written. A lock file that another user made is read-only to us, and
+        // will do all the same where it locks.
+        auto opened = open (GENERIC_READ | GENERIC_WRITE);
+
+        if (opened == INVALID_HANDLE_VALUE)
+            opened = open (GENERIC_READ);
 
         if (opened == INVALID_HANDLE_VALUE)
             return Outcome::unavailable;
@@ -66,7 +80,7 @@ SettingsLock::Outcome SettingsLock::tryOnce()
     return held ? Outcome::held : Outcome::busy;
 }
 
-void SettingsLock::exit()
+void FileLock::exit()
 {
     if (handle == nullptr)
         return;
@@ -86,16 +100,23 @@ void SettingsLock::exit()
 
 // A lock taken with flock belongs to the open file description, so two opens of the file exclude each other even
 // within one process, where the record locks of fcntl would not. On NFS, though, Linux turns it into such a record
-// lock. The descriptor is closed on exec: a child that inherited it would hold the lock as well.
-SettingsLock::Outcome SettingsLock::tryOnce()
+// lock, which needs a file open for writing, and an NFS without a lock service refuses it. The descriptor is closed
+// on exec: a child that inherited it would hold the lock as well.
+FileLock::Outcome FileLock::tryOnce (bool mayCreate)
 {
     if (held)
         return Outcome::held;
 
     if (handle < 0)
     {
-        // Reading is all that a lock needs, so a lock file that another user made will do as well.
-        handle = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        const auto* path = file.getFullPathName().toRawUTF8();
+        const auto creation = mayCreate ? O_CREAT : 0;
+
+        // A lock file that another user made is read-only to us, and will do all the same where flock stays local.
+        handle = ::open (path, O_RDWR | creation | O_CLOEXEC, 0644);
+
+        if (handle < 0 && (errno == EACCES || errno == EROFS))
+            handle = ::open (path, O_RDONLY | O_CLOEXEC);
 
         if (handle < 0)
             return Outcome::unavailable;
@@ -115,7 +136,7 @@ SettingsLock::Outcome SettingsLock::tryOnce()
     return held ? Outcome::held : Outcome::busy;
 }
 
-void SettingsLock::exit()
+void FileLock::exit()
 {
     if (handle < 0)
         return;
