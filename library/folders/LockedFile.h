@@ -17,7 +17,8 @@ namespace omb
 class LockedFile : public juce::OutputStream
 {
 public:
-    /** Creates the file only where there is none, as createNewFile does, and holds it from its first moment. */
+    /** Creates the file only where there is none, so that two writers that pick one name never share a file, and holds
+        it from its first moment. */
     static std::pair<Claim, std::unique_ptr<LockedFile>> createNew (const juce::File&, NewFileOptions = {});
 
     /** Opens an existing file to read and write it, unless another handle holds it or it cannot be opened. */

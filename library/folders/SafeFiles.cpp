@@ -4,17 +4,10 @@
 #include <fcntl.h>
 
 #if JUCE_WINDOWS
-    #include <io.h>
     #include <stdio.h>
-    #include <sys/stat.h>
 #else
     #include <cstdio>
     #include <unistd.h>
-#endif
-
-#if JUCE_LINUX
-    #include <linux/fs.h>
-    #include <sys/ioctl.h>
 #endif
 
 namespace omb
@@ -172,37 +165,6 @@ bool moveFile (const juce::File& source, const juce::File& target)
     std::error_code error;
     std::filesystem::rename (toPath (source), toPath (target), error);
     return ! error;
-}
-
-Claim createNewFile (const juce::File& file, [[maybe_unused]] NewFileOptions options)
-{
-#if JUCE_WINDOWS
-    const auto handle = _wopen (file.getFullPathName().toWideCharPointer(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                                _S_IREAD | _S_IWRITE);
-
-    if (handle >= 0)
-        return _close (handle) == 0 ? Claim::made : Claim::failed;
-#else
-    const auto handle = open (file.getFullPathName().toRawUTF8(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-
-    if (handle >= 0)
-    {
-    #if JUCE_LINUX
-        // The flag only takes while the file is still empty. Elsewhere the room kept is enough.
-        if (int flags = 0; options.withoutCopyOnWrite && ioctl (handle, FS_IOC_GETFLAGS, &flags) == 0)
-        {
-            flags |= FS_NOCOW_FL;
-            std::ignore = ioctl (handle, FS_IOC_SETFLAGS, &flags);
-        }
-
-        if (options.reservedBytes > 0)
-            std::ignore = fallocate (handle, 0, 0, static_cast<off_t> (options.reservedBytes));
-    #endif
-        return close (handle) == 0 ? Claim::made : Claim::failed;
-    }
-#endif
-
-    return errno == EEXIST ? Claim::taken : Claim::failed;
 }
 
 Claim moveToNewName (const juce::File& source, const juce::File& target)

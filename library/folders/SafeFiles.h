@@ -44,6 +44,7 @@ enum class Claim
     failed
 };
 
+/** How a file that replaces no other is made (LockedFile::createNew). */
 struct NewFileOptions
 {
     /** Room kept at the file's start. A full btrfs writes a block again only where room was kept for it. */
@@ -53,9 +54,6 @@ struct NewFileOptions
         for. Such a file has no data checksums there. */
     bool withoutCopyOnWrite = false;
 };
-
-/** Creates an empty file only where there is none, so that two writers that pick one name never share a file. */
-[[nodiscard]] Claim createNewFile (const juce::File&, NewFileOptions = {});
 
 /** Renames within one volume, never over another file. */
 [[nodiscard]] Claim moveToNewName (const juce::File& source, const juce::File& target);
