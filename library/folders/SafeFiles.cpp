@@ -137,6 +137,32 @@ bool copyFile (const juce::File& source, const juce::File& target)
            && replaceFile (target, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); });
 }
 
+Claim writeNewFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
+{
+    if (target.exists())
+        return Claim::taken;
+
+    if (target == juce::File() || target.getParentDirectory().createDirectory().failed())
+        return Claim::failed;
+
+    const auto draft = makeDraftName (target);
+    auto claim = Claim::failed;
+
+    if (writeCompletely (draft, write))
+        claim = moveToNewName (draft, target);
+
+    if (claim != Claim::made)
+        draft.deleteFile();
+
+    return claim;
+}
+
+Claim writeNewFile (const juce::File& target, const juce::MemoryBlock& contents)
+{
+    return writeNewFile (target, [&] (juce::OutputStream& stream)
+                         { return contents.isEmpty() || stream.write (contents.getData(), contents.getSize()); });
+}
+
 Claim copyToNewFile (const juce::File& source, const juce::File& target)
 {
     if (target.exists())
@@ -144,20 +170,10 @@ Claim copyToNewFile (const juce::File& source, const juce::File& target)
 
     juce::FileInputStream input (source);
 
-    if (! source.existsAsFile() || ! input.openedOk() || target == juce::File()
-        || target.getParentDirectory().createDirectory().failed())
+    if (! source.existsAsFile() || ! input.openedOk())
         return Claim::failed;
 
-    const auto draft = makeDraftName (target);
-    auto claim = Claim::failed;
-
-    if (writeCompletely (draft, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); }))
-        claim = moveToNewName (draft, target);
-
-    if (claim != Claim::made)
-        draft.deleteFile();
-
-    return claim;
+    return writeNewFile (target, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); });
 }
 
 bool moveFile (const juce::File& source, const juce::File& target)

@@ -58,6 +58,12 @@ struct NewFileOptions
 /** Renames within one volume, never over another file. */
 [[nodiscard]] Claim moveToNewName (const juce::File& source, const juce::File& target);
 
+/** Writes a file where there is none, never over another. The contents are written beside the target first, so that
+    the name holds nothing until they are whole. Creates missing parent folders. The writer returns false to give up. */
+[[nodiscard]] Claim writeNewFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
+
+[[nodiscard]] Claim writeNewFile (const juce::File& target, const juce::MemoryBlock& contents);
+
 /** Copies to a name where there is no file, never over another. The copy is written beside the target first, so that
     the name holds nothing until the copy is whole. Creates missing parent folders. */
 [[nodiscard]] Claim copyToNewFile (const juce::File& source, const juce::File& target);

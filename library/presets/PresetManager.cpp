@@ -343,6 +343,11 @@ bool OMB_PresetManager::setPresetFavorite (const OMB_Preset& entry, bool favouri
 
 bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
 {
+    return writePreset (preset, Replacing::agreed);
+}
+
+bool OMB_PresetManager::writePreset (const OMB_Preset& preset, Replacing replacing)
+{
     const juce::ScopedLock scope (changeLock);
     finishQueuedLoad();
     const auto document = omb::createPresetXml (processor, preset);
@@ -351,7 +356,9 @@ bool OMB_PresetManager::savePreset (const OMB_Preset& preset)
     if (preset.favourite)
         document->getChildByName (PresetXml::info)->setAttribute (PresetXml::favourite, "1");
 
-    if (! omb::writeWrappedXml (preset.path, *document))
+    // Where nobody agreed to replace a file, another instance may still have made one of that name since the look.
+    if (replacing == Replacing::agreed ? ! omb::writeWrappedXml (preset.path, *document)
+                                       : omb::writeNewWrappedXml (preset.path, *document) != omb::Claim::made)
         return false;
 
     rescanPresets();
@@ -401,7 +408,7 @@ bool OMB_PresetManager::saveNewPreset (const juce::String& name, const juce::Fil
     // As the file has it now: the preset may have been starred since it was loaded.
     preset.favourite = isOwnFile && OMB_Preset (preset.path).favourite;
 
-    if (! savePreset (preset))
+    if (! writePreset (preset, isOwnFile ? Replacing::agreed : replacing))
         return false;
 
     setCurrentPreset (preset);

@@ -141,6 +141,7 @@ private:
     void followRename (const OMB_Preset& entry, const juce::String& newName, const juce::File& newPath);
     void setCurrentPreset (const OMB_Preset&, bool isPlaced = true);
     juce::File getSaveTarget (const juce::String& name, const juce::File& bankFolder);
+    bool writePreset (const OMB_Preset&, Replacing);
 
     void timerCallback() override;
     bool haveBlocksStopped() const;

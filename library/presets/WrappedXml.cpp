@@ -57,4 +57,9 @@ bool writeWrappedXml (const juce::File& file, const juce::XmlElement& document)
 {
     return replaceFile (file, wrapXml (document));
 }
+
+Claim writeNewWrappedXml (const juce::File& file, const juce::XmlElement& document)
+{
+    return writeNewFile (file, wrapXml (document));
+}
 } // namespace omb

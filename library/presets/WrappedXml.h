@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/folders/SafeFiles.h"
 #include "library/folders/UntrustedXml.h"
 
 #include <juce_core/juce_core.h>
@@ -19,4 +20,7 @@ std::unique_ptr<juce::XmlElement> unwrapXml (const void* data, size_t size);
 
 std::unique_ptr<juce::XmlElement> readWrappedXml (const juce::File&);
 [[nodiscard]] bool writeWrappedXml (const juce::File&, const juce::XmlElement&);
+
+/** Never over another file. */
+[[nodiscard]] Claim writeNewWrappedXml (const juce::File&, const juce::XmlElement&);
 } // namespace omb

@@ -84,6 +84,28 @@ TEST (SafeFiles, AWriterThatGivesUpLeavesTheOldFileAndNothingElse)
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
+TEST (SafeFiles, ANewFileNeverTakesThePlaceOfOneThatAppearsWhileItIsWritten)
+{
+    const TemporaryFolder folder;
+    const auto file = folder / "bank/Deep.veld";
+
+    // Another instance saves under the same name between the look and the move.
+    const auto claim = omb::writeNewFile (file,
+                                          [&] (juce::OutputStream& stream)
+                                          {
+                                              EXPECT_TRUE (omb::replaceFile (file, juce::MemoryBlock ("theirs", 6)));
+                                              return stream.writeString ("ours");
+                                          });
+
+    EXPECT_EQ (claim, omb::Claim::taken);
+    EXPECT_EQ (file.loadFileAsString(), "theirs");
+    EXPECT_EQ (omb::writeNewFile (file, juce::MemoryBlock ("again", 5)), omb::Claim::taken);
+    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    EXPECT_EQ (omb::writeNewFile (folder / "bank/Other.veld", juce::MemoryBlock ("ours", 4)), omb::Claim::made);
+    EXPECT_EQ ((folder / "bank/Other.veld").loadFileAsString(), "ours");
+}
+
 TEST (Leftovers, ADraftGoesOnceItIsOldAndNothingElseOfTheLibraryEver)
 {
     const auto yearAgo = juce::Time::getCurrentTime() - juce::RelativeTime::days (365);
