@@ -26,6 +26,25 @@ bool writeCompletely (const juce::File& file, const std::function<bool (juce::Ou
     return stream.getStatus().wasOk() && file.getSize() >= stream.getPosition();
 }
 
+/** Writes beside the target under a draft's name: the draft, or File() where it could not be written whole. */
+juce::File writeDraft (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
+{
+    const auto draft = makeDraftName (target);
+
+    if (writeCompletely (draft, write))
+        return draft;
+
+    draft.deleteFile();
+    return {};
+}
+
+/** A writer of the block, for as long as the block lives. */
+std::function<bool (juce::OutputStream&)> writerOf (const juce::MemoryBlock& contents)
+{
+    return [&contents] (juce::OutputStream& stream)
+    { return contents.isEmpty() || stream.write (contents.getData(), contents.getSize()); };
+}
+
 // More than any chain of links that a user makes, and fewer than the system follows before it gives up.
 constexpr int maxLinkSteps = 32;
 
@@ -82,9 +101,12 @@ bool replaceFile (const juce::File& target, const std::function<bool (juce::Outp
     if (place == juce::File() || (place == target ? folder.createDirectory().failed() : ! folder.isDirectory()))
         return false;
 
-    const auto draft = makeDraftName (place);
+    const auto draft = writeDraft (place, write);
 
-    if (writeCompletely (draft, write) && moveFile (draft, place))
+    if (draft == juce::File())
+        return false;
+
+    if (moveFile (draft, place))
         return true;
 
     draft.deleteFile();
@@ -105,8 +127,7 @@ bool isDraftName (const juce::String& name)
 
 bool replaceFile (const juce::File& target, const juce::MemoryBlock& contents)
 {
-    return replaceFile (target, [&] (juce::OutputStream& stream)
-                        { return contents.isEmpty() || stream.write (contents.getData(), contents.getSize()); });
+    return replaceFile (target, writerOf (contents));
 }
 
 bool replaceFile (const juce::File& target, const juce::XmlElement& document)
@@ -145,11 +166,12 @@ Claim writeNewFile (const juce::File& target, const std::function<bool (juce::Ou
     if (target == juce::File() || target.getParentDirectory().createDirectory().failed())
         return Claim::failed;
 
-    const auto draft = makeDraftName (target);
-    auto claim = Claim::failed;
+    const auto draft = writeDraft (target, write);
 
-    if (writeCompletely (draft, write))
-        claim = moveToNewName (draft, target);
+    if (draft == juce::File())
+        return Claim::failed;
+
+    const auto claim = moveToNewName (draft, target);
 
     if (claim != Claim::made)
         draft.deleteFile();
@@ -159,21 +181,18 @@ Claim writeNewFile (const juce::File& target, const std::function<bool (juce::Ou
 
 Claim writeNewFile (const juce::File& target, const juce::MemoryBlock& contents)
 {
-    return writeNewFile (target, [&] (juce::OutputStream& stream)
-                         { return contents.isEmpty() || stream.write (contents.getData(), contents.getSize()); });
+    return writeNewFile (target, writerOf (contents));
 }
 
-Claim copyToNewFile (const juce::File& source, const juce::File& target)
+juce::File copyToDraft (const juce::File& source, const juce::File& target)
 {
-    if (target.exists())
-        return Claim::taken;
-
     juce::FileInputStream input (source);
 
-    if (! source.existsAsFile() || ! input.openedOk())
-        return Claim::failed;
+    if (! source.existsAsFile() || ! input.openedOk() || target == juce::File()
+        || target.getParentDirectory().createDirectory().failed())
+        return {};
 
-    return writeNewFile (target, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); });
+    return writeDraft (target, [&] (juce::OutputStream& stream) { return copyWhole (input, stream); });
 }
 
 bool moveFile (const juce::File& source, const juce::File& target)

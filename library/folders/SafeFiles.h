@@ -64,9 +64,9 @@ struct NewFileOptions
 
 [[nodiscard]] Claim writeNewFile (const juce::File& target, const juce::MemoryBlock& contents);
 
-/** Copies to a name where there is no file, never over another. The copy is written beside the target first, so that
-    the name holds nothing until the copy is whole. Creates missing parent folders. */
-[[nodiscard]] Claim copyToNewFile (const juce::File& source, const juce::File& target);
+/** Copies beside the target under a draft's name, for moveToNewName to put in place under that name or another
+    beside it. Creates missing parent folders. The draft, or File() where the copy could not be made whole. */
+[[nodiscard]] juce::File copyToDraft (const juce::File& source, const juce::File& target);
 
 /** The file's path for the standard library, in the form that the system's own calls take. */
 std::filesystem::path toPath (const juce::File&);

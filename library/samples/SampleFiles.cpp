@@ -64,8 +64,12 @@ bool placeSampleFile (const juce::File& source, const juce::File& place, OMB_Sam
     if (! source.existsAsFile() || place == juce::File())
         return false;
 
-    // The lock of the library keeps apart only the imports of this process. An instance in another may take the free
-    // name while the copy is written: the copy then goes under the next free one, and never over the other's file.
+    // The copy is written once, beside its place, and then given the first free name there. The lock of the library
+    // keeps apart only the imports of this process: an instance in another may take that name while the copy is
+    // written, and the copy then takes the next free one, never the other's file.
+    juce::File draft;
+    const juce::ScopeGuard dropDraft { [&] { draft.deleteFile(); } };
+
     for (int attempt = 0; attempt < maxPlacingAttempts; ++attempt)
     {
         const auto target = findFreePlace (source, place, record.uuid);
@@ -73,16 +77,24 @@ bool placeSampleFile (const juce::File& source, const juce::File& place, OMB_Sam
 
         if (needsCopy)
         {
+            if (draft == juce::File())
+                draft = copyToDraft (source, target);
+
+            if (draft == juce::File())
+                return false;
+
             if (beforePlacing)
                 beforePlacing (target);
 
-            const auto claim = copyToNewFile (source, target);
+            const auto claim = moveToNewName (draft, target);
 
             if (claim == Claim::taken)
                 continue;
 
             if (claim == Claim::failed)
                 return false;
+
+            draft = juce::File(); // It is the sample's file now.
         }
 
         record.local_path = toLocalPath (target);
