@@ -79,6 +79,15 @@ juce::MemoryBlock countFrames (juce::MemoryBlock header, juce::int64 frames)
     return header;
 }
 
+/** Cuts the file after that many frames of audio, and gives its header their count. */
+bool keepFrames (omb::LockedFile& file, const juce::MemoryBlock& header, juce::int64 frames)
+{
+    const auto counted = countFrames (header, frames);
+
+    return file.setPosition (static_cast<juce::int64> (header.getSize()) + frames * bytesPerFrame) && file.truncate()
+           && file.setPosition (0) && file.write (counted.getData(), counted.getSize());
+}
+
 /** Whether a header is one that a take was made with, whatever its sizes say. */
 bool isTakeHeader (const juce::MemoryBlock& found)
 {
@@ -230,8 +239,7 @@ juce::int64 TakeFile::complete()
     const auto headerSize = static_cast<juce::int64> (header.getSize());
     const auto kept =
         std::min (std::max<juce::int64> (stream->getSize() - headerSize, 0) / bytesPerFrame, framesWritten);
-    const auto written =
-        stream->setPosition (headerSize + kept * bytesPerFrame) && stream->truncate() && writeHeader (kept);
+    const auto written = keepFrames (*stream, header, kept);
 
     stream.reset();
     return written ? kept : -1;
@@ -310,8 +318,5 @@ TakeFile::Mend TakeFile::mendLeftOver (const juce::File& take)
     if (mended == found && length == headerSize + frames * bytesPerFrame)
         return Mend::none;
 
-    return stream->setPosition (headerSize + frames * bytesPerFrame) && stream->truncate() && stream->setPosition (0)
-                   && stream->write (mended.getData(), mended.getSize())
-               ? Mend::mended
-               : Mend::failed;
+    return keepFrames (*stream, found, frames) ? Mend::mended : Mend::failed;
 }
