@@ -50,7 +50,7 @@ juce::File OMB_FileManager::getSamplesSubFolder (const juce::String& name) const
 
 juce::File OMB_FileManager::getRecordingsFolder() const
 {
-    return created (root.getChildFile ("Recordings"));
+    return created (root.getChildFile (recordingsName));
 }
 
 juce::StringArray OMB_FileManager::getBankNames() const

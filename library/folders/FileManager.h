@@ -13,6 +13,7 @@ public:
     static constexpr const char* rootVariable = "BRONTAL_LIBRARY";
     static constexpr const char* presetExtension = ".veld";
     static constexpr const char* importedTag = "Imported";
+    static constexpr const char* recordingsName = "Recordings";
 
     ~OMB_FileManager() override;
 

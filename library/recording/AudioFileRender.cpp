@@ -455,7 +455,7 @@ void OMB_AudioFileRender::waitForAudioThread() const
 void OMB_AudioFileRender::mendLeftTakes()
 {
     // Looked for where Recordings would be, without making it.
-    const auto folder = OMB_FileManager::getInstance()->getRootFolder().getChildFile ("Recordings");
+    const auto folder = OMB_FileManager::getInstance()->getRootFolder().getChildFile (OMB_FileManager::recordingsName);
 
     for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.wav"))
         if (isTakeName (file.getFileName()))
